@@ -1,0 +1,67 @@
+// tidewell: starts the game, windowed or headless.
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/core/Log.h"
+#include "engine/player/Player.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+engine::Player* gPlayer = nullptr;
+
+void OnSignal(int) {
+  if (gPlayer) gPlayer->RequestQuit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "tidewell: %s\n%s", error.c_str(), UsageText().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("tidewell %s\n", TIDEWELL_VERSION);
+    return 0;
+  }
+
+  std::error_code ec;
+  std::filesystem::create_directories(options->dataDir, ec);
+  if (ec) {
+    std::fprintf(stderr, "tidewell: cannot create data folder %s: %s\n", options->dataDir.c_str(),
+                 ec.message().c_str());
+    return 1;
+  }
+  engine::Log::OpenFile((options->dataDir / "tidewell.log").string());
+  engine::Resources::SetRoot(options->assetsDir);
+  engine::PrefStore::SetCurrent(engine::PrefStore::OpenFile(options->dataDir / "prefs.db"));
+
+  engine::Player player;
+  gPlayer = &player;
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  if (options->headless || options->seconds) {
+    player.RunHeadless(options->seconds.value_or(1e300), options->frameTime);
+  } else {
+    engine::Log::Warning("No windowed backend in this build; running headless until interrupted");
+    player.RunRealtime(60);
+  }
+  gPlayer = nullptr;
+  engine::PrefStore::Current().Save();
+  engine::Log::CloseFile();
+  return 0;
+}

@@ -1,0 +1,59 @@
+#include "engine/core/Random.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  std::uint32_t x = 0, y = 0, z = 0, w = 0;
+};
+
+State MakeState(std::uint32_t seed) {
+  State s;
+  s.x = seed;
+  s.y = s.x * 1812433253u + 1u;
+  s.z = s.y * 1812433253u + 1u;
+  s.w = s.z * 1812433253u + 1u;
+  return s;
+}
+
+State& Current() {
+  static State state = MakeState(0);
+  return state;
+}
+
+}  // namespace
+
+void Random::InitState(std::int32_t seed) { Current() = MakeState(static_cast<std::uint32_t>(seed)); }
+
+std::uint32_t Random::NextUInt() {
+  State& s = Current();
+  const std::uint32_t t = s.x ^ (s.x << 11);
+  s.x = s.y;
+  s.y = s.z;
+  s.z = s.w;
+  s.w = s.w ^ (s.w >> 19) ^ t ^ (t >> 8);
+  return s.w;
+}
+
+std::int32_t Random::Range(std::int32_t min, std::int32_t maxExclusive) {
+  if (maxExclusive <= min) return min;
+  const std::uint32_t span =
+      static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - min);
+  return static_cast<std::int32_t>(static_cast<std::int64_t>(min) + NextUInt() % span);
+}
+
+float Random::value() {
+  // 23 random bits over [0, 2^23 - 1] mapped onto [0, 1] with both ends reachable.
+  return static_cast<float>(NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu);
+}
+
+float Random::Range(float min, float max) { return min + (max - min) * value(); }
+
+Vector3 Random::insideUnitSphere() {
+  for (;;) {
+    const Vector3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+    if (p.SqrMagnitude() <= 1.0f) return p;
+  }
+}
+
+}  // namespace engine

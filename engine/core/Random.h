@@ -1,0 +1,26 @@
+#pragma once
+// The engine's one seedable uniform generator (xorshift128): the same seed gives the same sequence everywhere.
+
+#include <cstdint>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Random {
+ public:
+  static void InitState(std::int32_t seed);
+  // Uniform int in [min, max); returns min when max <= min.
+  static std::int32_t Range(std::int32_t min, std::int32_t maxExclusive);
+  // Uniform float in [min, max], both ends included.
+  static float Range(float min, float max);
+  // Uniform float in [0, 1], both ends included.
+  static float value();
+  // A uniform point inside the unit sphere.
+  static Vector3 insideUnitSphere();
+
+ private:
+  static std::uint32_t NextUInt();
+};
+
+}  // namespace engine

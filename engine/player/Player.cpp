@@ -1,0 +1,102 @@
+#include "engine/player/Player.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+Player*& CurrentPlayer() {
+  static Player* current = nullptr;
+  return current;
+}
+
+}  // namespace
+
+Player::Player() { CurrentPlayer() = this; }
+
+Player::~Player() {
+  if (CurrentPlayer() == this) CurrentPlayer() = nullptr;
+}
+
+Player* Player::Current() { return CurrentPlayer(); }
+
+Player::HandlerId Player::AddPhaseHandler(FramePhase phase, Handler handler) {
+  const HandlerId id = nextId_++;
+  phases_[static_cast<std::size_t>(phase)].push_back({id, std::move(handler)});
+  return id;
+}
+
+void Player::RemovePhaseHandler(HandlerId id) {
+  for (auto& handlers : phases_) {
+    std::erase_if(handlers, [id](const Entry& e) { return e.id == id; });
+  }
+  std::erase_if(quitHandlers_, [id](const Entry& e) { return e.id == id; });
+  std::erase_if(focusHandlers_, [id](const auto& e) { return e.first == id; });
+}
+
+Player::HandlerId Player::AddQuitHandler(Handler handler) {
+  const HandlerId id = nextId_++;
+  quitHandlers_.push_back({id, std::move(handler)});
+  return id;
+}
+
+Player::HandlerId Player::AddFocusHandler(std::function<void(bool)> handler) {
+  const HandlerId id = nextId_++;
+  focusHandlers_.emplace_back(id, std::move(handler));
+  return id;
+}
+
+void Player::RunPhase(FramePhase phase) {
+  // Index loop: a handler may register another handler of the same phase, which runs from the next frame.
+  auto& handlers = phases_[static_cast<std::size_t>(phase)];
+  const std::size_t count = handlers.size();
+  for (std::size_t i = 0; i < count && i < handlers.size(); ++i) {
+    handlers[i].handler();
+  }
+}
+
+void Player::Step(float frameTime) {
+  Time::Advance(frameTime);
+  for (std::size_t p = 0; p < kFramePhaseCount; ++p) RunPhase(static_cast<FramePhase>(p));
+}
+
+void Player::RunHeadless(double seconds, float frameTime) {
+  while (!QuitRequested() && Time::unscaledTime() < seconds) Step(frameTime);
+  Quit();
+}
+
+void Player::RunRealtime(int targetFrameRate) {
+  using Clock = std::chrono::steady_clock;
+  const auto frameBudget = std::chrono::duration<double>(1.0 / std::max(1, targetFrameRate));
+  auto last = Clock::now();
+  while (!QuitRequested()) {
+    const auto now = Clock::now();
+    // A long stall (debugger, suspended process) counts as one short frame, not a jump.
+    const float delta = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+    last = now;
+    Step(delta);
+    std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameBudget));
+  }
+  Quit();
+}
+
+void Player::RequestQuit() { quitRequested_.store(true); }
+
+bool Player::QuitRequested() const { return quitRequested_.load(); }
+
+void Player::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  for (const Entry& e : quitHandlers_) e.handler();
+}
+
+void Player::SetFocus(bool focused) {
+  const auto handlers = focusHandlers_;
+  for (const auto& [id, handler] : handlers) handler(focused);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/resources/Resources.h"
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct ResourceIndex {
+  std::filesystem::path root;
+  // Lower-cased relative path with extension -> file.
+  std::unordered_map<std::string, std::filesystem::path> files;
+};
+
+ResourceIndex& Index() {
+  static ResourceIndex index;
+  return index;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+std::string NormalisedKey(std::string_view path, std::string_view extension) {
+  std::string key = Lower(path);
+  for (char& c : key) {
+    if (c == '\\') c = '/';
+  }
+  while (!key.empty() && key.front() == '/') key.erase(key.begin());
+  return key + Lower(extension);
+}
+
+}  // namespace
+
+void Resources::SetRoot(const std::filesystem::path& root) {
+  ResourceIndex& index = Index();
+  index.root = root;
+  index.files.clear();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root, ec)) {
+    Log::Error("Resources root not found: " + root.string());
+    return;
+  }
+  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    const std::string relative = std::filesystem::relative(it->path(), root).generic_string();
+    index.files.emplace(Lower(relative), it->path());
+  }
+}
+
+const std::filesystem::path& Resources::Root() { return Index().root; }
+
+std::optional<std::filesystem::path> Resources::Find(std::string_view path, std::string_view extension) {
+  const auto& files = Index().files;
+  auto it = files.find(NormalisedKey(path, extension));
+  if (it == files.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::string> Resources::LoadFile(std::string_view path, std::string_view extension) {
+  const auto file = Find(path, extension);
+  if (!file) {
+    Log::Warning("Resource not found: " + std::string(path) + std::string(extension));
+    return std::nullopt;
+  }
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) {
+    Log::Warning("Resource cannot be read: " + file->string());
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  auto text = LoadFile(path, ".txt");
+  if (text && text->rfind("\xEF\xBB\xBF", 0) == 0) text->erase(0, 3);
+  return text;
+}
+
+}  // namespace engine

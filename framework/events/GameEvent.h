@@ -1,0 +1,7 @@
+#pragma once
+// The base of every payload broadcast on the event bus.
+
+class GameEvent {
+ public:
+  virtual ~GameEvent() = default;
+};
