@@ -79,11 +79,9 @@ std::optional<std::int64_t> EnumTableData::Parse(std::string_view text, bool ign
   for (const Entry& e : entries_) {
     if (ignoreCase ? EqualsIgnoreCase(e.name, trimmed) : e.name == trimmed) return e.value;
   }
-  return ParseLiteral(trimmed).and_then([&](std::int64_t v) -> std::optional<std::int64_t> {
-    // Hex is for declarations only; stored text is decimal.
-    if (trimmed.find_first_of("xX") != std::string_view::npos) return std::nullopt;
-    return v;
-  });
+  // Hex is for declarations only; stored text is decimal.
+  if (trimmed.find_first_of("xX") != std::string_view::npos) return std::nullopt;
+  return ParseLiteral(trimmed);
 }
 
 }  // namespace engine
