@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/player/Player.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/SimulatorSettings.h"
 
 namespace {
 
@@ -45,7 +47,9 @@ int main(int argc, char** argv) {
                  ec.message().c_str());
     return 1;
   }
+  engine::DataFolder::Set(options->dataDir);
   engine::Log::OpenFile((options->dataDir / "tidewell.log").string());
+  engine::SimulatorSettings::Load();
   engine::Resources::SetRoot(options->assetsDir);
   engine::PrefStore::SetCurrent(engine::PrefStore::OpenFile(options->dataDir / "prefs.db"));
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Time.h"
+#include "engine/services/MainThreadQueue.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,7 @@ void Player::RunPhase(FramePhase phase) {
 
 void Player::Step(float frameTime) {
   Time::Advance(frameTime);
+  MainThreadQueue::Drain();
   for (std::size_t p = 0; p < kFramePhaseCount; ++p) RunPhase(static_cast<FramePhase>(p));
 }
 

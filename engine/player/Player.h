@@ -1,8 +1,7 @@
 #pragma once
 // The frame loop. Each frame runs, in this order:
 //   1. the clock advances (scaled time = unscaled time x timeScale);
-//   2. Services: outside-service stand-ins advance on unscaled time and post due callbacks; the main-thread
-//      queue is drained;
+//   2. Services: the main-thread queue delivers the stand-ins' due callbacks, then services handlers run;
 //   3. Input: the UI event system first, then world taps;
 //   4. Start: components added since the last frame start;
 //   5. Update: every active component, in scene order;

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/player/Player.h"
+#include "engine/services/MainThreadQueue.h"
+
+class MainThreadQueueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Time::Reset();
+    engine::MainThreadQueue::Reset();
+  }
+};
+
+TEST_F(MainThreadQueueTest, NeverInsideThePostingCallAndDueOnUnscaledTime) {
+  engine::Player player;
+  std::vector<int> got;
+  engine::MainThreadQueue::Post([&] { got.push_back(1); });
+  engine::MainThreadQueue::Post([&] { got.push_back(2); }, 0.25);
+  engine::MainThreadQueue::Post([&] { got.push_back(3); });
+  EXPECT_TRUE(got.empty());
+  engine::Time::SetTimeScale(0.0f);  // latency runs on unscaled time
+  player.Step(0.1f);
+  EXPECT_EQ(got, (std::vector<int>{1, 3}));
+  player.Step(0.1f);
+  EXPECT_EQ(got.size(), 2u);
+  player.Step(0.1f);
+  EXPECT_EQ(got, (std::vector<int>{1, 3, 2}));
+}
+
+TEST_F(MainThreadQueueTest, PostedWhileDrainingWaitsAndThrowingCallbackDoesNotStopTheRest) {
+  engine::Player player;
+  engine::LogCapture log;
+  engine::Log::SetStderrEnabled(false);
+  std::vector<int> got;
+  engine::MainThreadQueue::Post([&] {
+    got.push_back(1);
+    engine::MainThreadQueue::Post([&] { got.push_back(3); });
+    throw std::runtime_error("boom");
+  });
+  engine::MainThreadQueue::Post([&] { got.push_back(2); });
+  player.Step(0.1f);
+  EXPECT_EQ(got, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "boom"));
+  player.Step(0.1f);
+  EXPECT_EQ(got, (std::vector<int>{1, 2, 3}));
+}
