@@ -315,14 +315,18 @@ std::string Culture::FormatValue(const FormatArg& value, std::string_view specif
 
 namespace {
 
+// Removes a leading "+" or "-"; true for "-".
+bool TakeSign(std::string_view& text) {
+  if (text.empty() || (text[0] != '+' && text[0] != '-')) return false;
+  const bool negative = text[0] == '-';
+  text.remove_prefix(1);
+  return negative;
+}
+
 template <typename I>
 std::optional<I> ParseInteger(std::string_view text) {
   text = Trim(text);
-  bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
+  const bool negative = TakeSign(text);
   if (text.empty()) return std::nullopt;
   for (const char c : text) {
     if (!IsDigit(c)) return std::nullopt;
@@ -357,11 +361,7 @@ int LeadingExponent(std::string_view text) {
 template <typename F>
 std::optional<F> ParseReal(std::string_view text, bool grouped) {
   text = Trim(text);
-  bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
+  const bool negative = TakeSign(text);
   if (text.empty()) return std::nullopt;
   if (EqualsIgnoreCase(text, "Infinity")) {
     return negative ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
