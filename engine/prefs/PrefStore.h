@@ -25,7 +25,8 @@ class PrefStore {
   // aside with a time-stamped name, and the store starts empty.
   static std::unique_ptr<PrefStore> OpenFile(const std::filesystem::path& file);
 
-  // The store the game uses; tests and start-up replace it.
+  // The store the game uses; tests and start-up replace it. Until set (or after setting null) it is a fresh
+  // in-memory store.
   static PrefStore& Current();
   static void SetCurrent(std::unique_ptr<PrefStore> store);
 

@@ -1,0 +1,60 @@
+#pragma once
+// The store's entries in memory, with the changes made since they were last written.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "engine/prefs/PrefStore.h"
+
+namespace engine {
+
+// Alternatives in the order of PrefKind.
+using PrefValue = std::variant<std::int32_t, float, std::string>;
+
+inline PrefKind KindOf(const PrefValue& value) { return static_cast<PrefKind>(value.index()); }
+
+class PrefEntries {
+ public:
+  const PrefValue* Find(std::string_view key) const;
+
+  void Set(std::string_view key, PrefValue value);
+  void Delete(std::string_view key);
+  void DeleteAll();
+  // An entry read from the file: not a change.
+  void Load(std::string key, PrefValue value);
+
+  // Changes since the last MarkSaved: whether everything was deleted first, then the keys set or deleted
+  // after that (Find tells which).
+  bool AllDeleted() const { return allDeleted_; }
+  std::span<const std::string> ChangedKeys() const { return changedKeys_; }
+  bool HasChanges() const { return allDeleted_ || !changedKeys_.empty(); }
+  void MarkSaved();
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  // A deleted entry stays as an empty slot until saved, so that the delete is written.
+  struct Slot {
+    std::optional<PrefValue> value;
+    bool changed = false;
+  };
+
+  Slot& SlotFor(std::string_view key);
+  void MarkChanged(std::string_view key, Slot& slot);
+
+  std::unordered_map<std::string, Slot, Hash, std::equal_to<>> slots_;
+  std::vector<std::string> changedKeys_;
+  bool allDeleted_ = false;
+};
+
+}  // namespace engine
