@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -20,7 +21,9 @@ namespace {
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), "
     "value NOT NULL)";
-constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?1, ?2, ?3)";
+// Rows are inserted many to a statement: each run of a statement builds the CHECK's IN list afresh, which
+// would otherwise cost more than the row itself.
+constexpr int kRowsPerInsert = 100;
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 // SQLite cannot keep a NaN as a REAL, so a NaN float is written as this text.
 constexpr std::string_view kNaNText = "NaN";
@@ -217,6 +220,38 @@ bool Configure(sqlite3* db) {
          sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+std::string InsertSql(int rows) {
+  std::string sql = "INSERT INTO prefs(key, kind, value) VALUES ";
+  for (int row = 0; row < rows; ++row) {
+    sql += fmt::format("{}(?{}, ?{}, ?{})", row == 0 ? "" : ", ", 3 * row + 1, 3 * row + 2, 3 * row + 3);
+  }
+  return sql + " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+}
+
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Binds one row (key, kind, value) from parameter `first` on.
+int BindRow(sqlite3_stmt* statement, int first, std::string_view key, const PrefValue& value) {
+  constexpr const char* kKindNames[] = {"int", "float", "text"};
+  int code = BindText(statement, first, key);
+  if (code == SQLITE_OK) code = BindText(statement, first + 1, kKindNames[value.index()]);
+  if (code != SQLITE_OK) return code;
+  if (const auto* i = std::get_if<std::int32_t>(&value)) return sqlite3_bind_int(statement, first + 2, *i);
+  if (const auto* f = std::get_if<float>(&value)) {
+    return std::isnan(*f) ? BindText(statement, first + 2, kNaNText)
+                          : sqlite3_bind_double(statement, first + 2, *f);
+  }
+  return BindText(statement, first + 2, std::get<std::string>(value));
+}
+
+bool Run(sqlite3_stmt* statement, int bindCode) {
+  const bool done = bindCode == SQLITE_OK && sqlite3_step(statement) == SQLITE_DONE;
+  sqlite3_reset(statement);
+  return done;
+}
+
 }  // namespace
 
 std::unique_ptr<PrefDatabase> PrefDatabase::Open(const std::filesystem::path& file, PrefEntries& entries) {
@@ -269,13 +304,15 @@ std::unique_ptr<PrefDatabase> PrefDatabase::Open(const std::filesystem::path& fi
 PrefDatabase::PrefDatabase(Token, std::filesystem::path file, sqlite3* db) : file_(std::move(file)), db_(db) {}
 
 PrefDatabase::~PrefDatabase() {
-  sqlite3_finalize(upsert_);
+  sqlite3_finalize(insertMany_);
+  sqlite3_finalize(insertOne_);
   sqlite3_finalize(delete_);
   sqlite3_close(db_);
 }
 
 bool PrefDatabase::Prepare() {
-  if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) == SQLITE_OK &&
+  if (sqlite3_prepare_v2(db_, InsertSql(kRowsPerInsert).c_str(), -1, &insertMany_, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db_, InsertSql(1).c_str(), -1, &insertOne_, nullptr) == SQLITE_OK &&
       sqlite3_prepare_v2(db_, kDelete, -1, &delete_, nullptr) == SQLITE_OK) {
     return true;
   }
@@ -301,38 +338,23 @@ bool PrefDatabase::Write(const PrefEntries& entries) {
   return true;
 }
 
-namespace {
-
-int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
-
-int BindValue(sqlite3_stmt* statement, const PrefValue& value) {
-  constexpr const char* kKindNames[] = {"int", "float", "text"};
-  const int code = BindText(statement, 2, kKindNames[value.index()]);
-  if (code != SQLITE_OK) return code;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return sqlite3_bind_int(statement, 3, *i);
-  if (const auto* f = std::get_if<float>(&value)) {
-    return std::isnan(*f) ? BindText(statement, 3, kNaNText) : sqlite3_bind_double(statement, 3, *f);
-  }
-  return BindText(statement, 3, std::get<std::string>(value));
-}
-
-bool Run(sqlite3_stmt* statement, int bindCode) {
-  const bool done = bindCode == SQLITE_OK && sqlite3_step(statement) == SQLITE_DONE;
-  sqlite3_reset(statement);
-  return done;
-}
-
-}  // namespace
-
 bool PrefDatabase::WriteChanges(const PrefEntries& entries) {
   if (entries.AllDeleted() && !Exec("DELETE FROM prefs")) return false;
+  std::vector<std::pair<std::string_view, const PrefValue*>> rows;
   for (const std::string& key : entries.ChangedKeys()) {
-    const PrefValue* value = entries.Find(key);
-    sqlite3_stmt* statement = value ? upsert_ : delete_;
-    int code = BindText(statement, 1, key);
-    if (code == SQLITE_OK && value) code = BindValue(statement, *value);
+    if (const PrefValue* value = entries.Find(key)) {
+      rows.emplace_back(key, value);
+    } else if (!Run(delete_, BindText(delete_, 1, key))) {
+      return false;
+    }
+  }
+  for (std::size_t next = 0; next < rows.size();) {
+    const bool many = rows.size() - next >= kRowsPerInsert;
+    sqlite3_stmt* statement = many ? insertMany_ : insertOne_;
+    int code = SQLITE_OK;
+    for (int row = 0; row < (many ? kRowsPerInsert : 1) && code == SQLITE_OK; ++row, ++next) {
+      code = BindRow(statement, 3 * row + 1, rows[next].first, *rows[next].second);
+    }
     if (!Run(statement, code)) return false;
   }
   return true;

@@ -41,7 +41,8 @@ class PrefDatabase {
 
   std::filesystem::path file_;
   sqlite3* db_;
-  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* insertMany_ = nullptr;
+  sqlite3_stmt* insertOne_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
 };
 
