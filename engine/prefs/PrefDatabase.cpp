@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 
@@ -171,10 +172,11 @@ bool AnyExists(const std::filesystem::path& file) {
 // "prefs.db.corrupt-20261227-161530", with "-2", "-3", ... when that name is taken.
 std::filesystem::path AsideName(const std::filesystem::path& file) {
   const DateTime now = WallClock::NowLocal();
-  const std::string stamp = fmt::format(".corrupt-{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day,
-                                        now.hour, now.minute, now.second);
+  const std::string stamp = ".corrupt-" + Culture::FormatPadded(now.year, 4) + Culture::FormatPadded(now.month, 2) +
+                            Culture::FormatPadded(now.day, 2) + "-" + Culture::FormatPadded(now.hour, 2) +
+                            Culture::FormatPadded(now.minute, 2) + Culture::FormatPadded(now.second, 2);
   std::filesystem::path aside = WithSuffix(file, stamp);
-  for (int n = 2; AnyExists(aside); ++n) aside = WithSuffix(file, stamp + fmt::format("-{}", n));
+  for (int n = 2; AnyExists(aside); ++n) aside = WithSuffix(file, stamp + "-" + Culture::FormatInt(n));
   return aside;
 }
 
@@ -223,7 +225,9 @@ bool Configure(sqlite3* db) {
 std::string InsertSql(int rows) {
   std::string sql = "INSERT INTO prefs(key, kind, value) VALUES ";
   for (int row = 0; row < rows; ++row) {
-    sql += fmt::format("{}(?{}, ?{}, ?{})", row == 0 ? "" : ", ", 3 * row + 1, 3 * row + 2, 3 * row + 3);
+    if (row > 0) sql += ", ";
+    sql += "(?" + Culture::FormatInt(3 * row + 1) + ", ?" + Culture::FormatInt(3 * row + 2) + ", ?" +
+           Culture::FormatInt(3 * row + 3) + ")";
   }
   return sql + " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 }
