@@ -12,6 +12,7 @@ struct LogState {
   std::vector<std::pair<Log::SinkId, Log::Sink>> sinks;
   Log::SinkId nextId = 1;
   bool stderrEnabled = true;
+  bool enabled = true;
   std::unique_ptr<std::ofstream> file;
 };
 
@@ -40,6 +41,7 @@ void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
 void Log::Write(LogLevel level, std::string_view line) {
   LogState& state = State();
+  if (!state.enabled) return;
   if (state.stderrEnabled) {
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
                  LogLevelName(level).data(), static_cast<int>(line.size()), line.data());
@@ -68,6 +70,10 @@ void Log::RemoveSink(SinkId id) {
 }
 
 void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
+
+void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
+
+bool Log::IsEnabled() { return State().enabled; }
 
 bool Log::OpenFile(const std::string& path) {
   auto file = std::make_unique<std::ofstream>(path, std::ios::app);

@@ -27,6 +27,9 @@ class Log {
   static void RemoveSink(SinkId id);
   // Standard error sink; on by default, tests switch it off to keep their output short.
   static void SetStderrEnabled(bool enabled);
+  // The global switch: while off, every line is dropped before it reaches any sink. On by default.
+  static void SetEnabled(bool enabled);
+  static bool IsEnabled();
   // Appends every line to the file; returns false when it cannot be opened.
   static bool OpenFile(const std::string& path);
   static void CloseFile();
