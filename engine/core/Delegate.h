@@ -28,6 +28,10 @@ class Trackable {
 
   std::weak_ptr<const void> LifeToken() const { return token_; }
 
+ protected:
+  // Ends the object's life for its listeners and handles before its memory goes (deferred destruction).
+  void EndLife() { token_.reset(); }
+
  private:
   std::shared_ptr<char> token_;
 };

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "engine/core/Time.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/MainThreadQueue.h"
 
 namespace engine {
@@ -52,6 +54,30 @@ Player::HandlerId Player::AddFocusHandler(std::function<void(bool)> handler) {
 }
 
 void Player::RunPhase(FramePhase phase) {
+  switch (phase) {
+    case FramePhase::Services:
+      MainThreadQueue::Drain();
+      break;
+    case FramePhase::Start:
+      Scene::RunStarts();
+      break;
+    case FramePhase::Update:
+      Scene::RunUpdates();
+      break;
+    case FramePhase::Routines:
+      RoutineRunner::ResumeFrameWaits();
+      break;
+    case FramePhase::LateUpdate:
+      Scene::RunLateUpdates();
+      break;
+    case FramePhase::EndOfFrame:
+      RoutineRunner::ResumeEndOfFrame();
+      break;
+    case FramePhase::Input:
+    case FramePhase::Tweens:
+    case FramePhase::Render:
+      break;
+  }
   // Index loop: a handler may register another handler of the same phase, which runs from the next frame.
   auto& handlers = phases_[static_cast<std::size_t>(phase)];
   const std::size_t count = handlers.size();
@@ -62,8 +88,8 @@ void Player::RunPhase(FramePhase phase) {
 
 void Player::Step(float frameTime) {
   Time::Advance(frameTime);
-  MainThreadQueue::Drain();
   for (std::size_t p = 0; p < kFramePhaseCount; ++p) RunPhase(static_cast<FramePhase>(p));
+  Scene::FreeDestroyed();
 }
 
 void Player::RunHeadless(double seconds, float frameTime) {
@@ -93,12 +119,16 @@ bool Player::QuitRequested() const { return quitRequested_.load(); }
 void Player::Quit() {
   if (quit_) return;
   quit_ = true;
+  Scene::SendApplicationQuit();
   for (const Entry& e : quitHandlers_) e.handler();
 }
 
 void Player::SetFocus(bool focused) {
+  Scene::SendApplicationFocus(focused);
   const auto handlers = focusHandlers_;
   for (const auto& [id, handler] : handlers) handler(focused);
 }
+
+void Player::SetPaused(bool paused) { Scene::SendApplicationPause(paused); }
 
 }  // namespace engine

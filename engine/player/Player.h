@@ -3,14 +3,21 @@
 //   1. the clock advances (scaled time = unscaled time x timeScale);
 //   2. Services: the main-thread queue delivers the stand-ins' due callbacks, then services handlers run;
 //   3. Input: the UI event system first, then world taps;
-//   4. Start: components added since the last frame start;
-//   5. Update: every active component, in scene order;
+//   4. Start: Start of the components that became active and enabled since the last frame;
+//   5. Update: Update of every active, enabled component, in scene order (roots in order, each depth
+//      first in child order);
 //   6. Routines: routines whose frame or delay wait has run out resume;
-//   7. LateUpdate;
+//   7. LateUpdate: LateUpdate of every active, enabled component, in scene order;
 //   8. Tweens: tweens and spline followers;
 //   9. Render: draw (headless: count the frame), immediate-mode labels;
-//  10. EndOfFrame: end-of-frame routines and queued end-of-frame actions.
-// Modules fill the phases by registering handlers; handlers of one phase run in registration order.
+//  10. EndOfFrame: routines waiting for the end of the frame resume (the routine host's end-of-frame
+//      actions among them);
+// and, once the frame is over, destroyed scene objects and components are freed.
+// Modules fill the phases by registering handlers; in each phase the scene's or routines' own step runs
+// first, then the handlers in registration order.
+//
+// Focus, pause and quit reach every active, enabled component (OnApplicationFocus, OnApplicationPause,
+// OnApplicationQuit) in scene order, then the registered handlers.
 
 #include <array>
 #include <atomic>
@@ -66,9 +73,10 @@ class Player {
   // Safe from a signal handler: the loop stops after the current frame.
   void RequestQuit();
   bool QuitRequested() const;
-  // Runs the quit handlers once.
+  // Runs the components' quit callbacks and the quit handlers, once.
   void Quit();
   void SetFocus(bool focused);
+  void SetPaused(bool paused);
   bool HasQuit() const { return quit_; }
 
  private:

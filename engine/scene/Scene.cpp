@@ -1,0 +1,175 @@
+#include "engine/scene/Scene.h"
+
+#include <utility>
+
+#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+namespace {
+
+struct SceneState {
+  std::string name;
+  bool loadedOnce = false;
+  std::vector<std::function<void()>> beforeFirstScene;
+  std::vector<std::unique_ptr<SceneObject>> roots;
+  std::vector<std::unique_ptr<SceneObject>> deadObjects;
+  std::vector<std::unique_ptr<Component>> deadComponents;
+  std::vector<Ref<Component>> pendingStarts;
+  // Reused every frame so that the component phases allocate nothing in the steady state.
+  std::vector<Ref<Component>> startsRunning;
+  std::vector<Ref<Component>> walk;
+};
+
+SceneState& State() {
+  static SceneState state;
+  return state;
+}
+
+}  // namespace
+
+void Scene::Load(std::string name, const std::function<void()>& build) {
+  SceneState& state = State();
+  if (!state.loadedOnce) {
+    state.loadedOnce = true;
+    for (const auto& hook : state.beforeFirstScene) hook();
+  }
+  std::vector<Ref<SceneObject>> leaving;
+  for (const auto& root : state.roots) {
+    if (!root->keptAcrossLoads_) leaving.emplace_back(root.get());
+  }
+  for (const Ref<SceneObject>& root : leaving) {
+    if (SceneObject* live = root.Get()) live->Destroy();
+  }
+  state.name = std::move(name);
+  if (build) build();
+}
+
+const std::string& Scene::Name() { return State().name; }
+
+void Scene::AddBeforeFirstSceneHook(std::function<void()> hook) { State().beforeFirstScene.push_back(std::move(hook)); }
+
+void Scene::DontDestroyOnLoad(SceneObject& object) { object.root().keptAcrossLoads_ = true; }
+
+bool Scene::IsKeptAcrossLoads(const SceneObject& object) {
+  return const_cast<SceneObject&>(object).root().keptAcrossLoads_;
+}
+
+std::size_t Scene::RootCount() { return State().roots.size(); }
+
+SceneObject& Scene::GetRoot(std::size_t index) { return *State().roots.at(index); }
+
+namespace {
+SceneObject* FindActive(SceneObject& object, std::string_view name) {
+  if (!object.activeSelf() || object.IsDestroyed()) return nullptr;
+  if (object.name() == name) return &object;
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    if (SceneObject* found = FindActive(object.GetChild(i), name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+SceneObject* Scene::Find(std::string_view name) {
+  for (const auto& root : State().roots) {
+    if (SceneObject* found = FindActive(*root, name)) return found;
+  }
+  return nullptr;
+}
+
+void Scene::RunStarts() {
+  SceneState& state = State();
+  state.startsRunning.clear();
+  std::swap(state.startsRunning, state.pendingStarts);
+  for (const Ref<Component>& component : state.startsRunning) {
+    if (Component* live = component.Get()) live->RunStart();
+  }
+  state.startsRunning.clear();
+}
+
+void Scene::CollectEnabled(const SceneObject& object, std::vector<Ref<Component>>& out) {
+  if (!object.activeSelf_ || object.destroyed_) return;
+  for (const auto& component : object.components_) {
+    if (!component->destroyed_ && component->enabled_) out.emplace_back(component.get());
+  }
+  for (const auto& child : object.children_) CollectEnabled(*child, out);
+}
+
+std::vector<Ref<Component>> Scene::EnabledInSceneOrder() {
+  std::vector<Ref<Component>> found;
+  for (const auto& root : State().roots) CollectEnabled(*root, found);
+  return found;
+}
+
+void Scene::RunUpdates() {
+  SceneState& state = State();
+  state.walk.clear();
+  for (const auto& root : state.roots) CollectEnabled(*root, state.walk);
+  for (const Ref<Component>& component : state.walk) {
+    if (Component* live = component.Get()) live->RunUpdate();
+  }
+}
+
+void Scene::RunLateUpdates() {
+  SceneState& state = State();
+  state.walk.clear();
+  for (const auto& root : state.roots) CollectEnabled(*root, state.walk);
+  for (const Ref<Component>& component : state.walk) {
+    if (Component* live = component.Get()) live->RunLateUpdate();
+  }
+}
+
+void Scene::SendApplicationFocus(bool focused) {
+  for (const Ref<Component>& component : EnabledInSceneOrder()) {
+    if (Component* live = component.Get()) live->RunFocus(focused);
+  }
+}
+
+void Scene::SendApplicationPause(bool paused) {
+  for (const Ref<Component>& component : EnabledInSceneOrder()) {
+    if (Component* live = component.Get()) live->RunPause(paused);
+  }
+}
+
+void Scene::SendApplicationQuit() {
+  for (const Ref<Component>& component : EnabledInSceneOrder()) {
+    if (Component* live = component.Get()) live->RunQuit();
+  }
+}
+
+void Scene::FreeDestroyed() {
+  SceneState& state = State();
+  // A destructor may destroy more; keep going until nothing is left.
+  while (!state.deadObjects.empty() || !state.deadComponents.empty()) {
+    auto objects = std::move(state.deadObjects);
+    auto components = std::move(state.deadComponents);
+    state.deadObjects.clear();
+    state.deadComponents.clear();
+  }
+}
+
+std::size_t Scene::DestroyedAwaitingFree() { return State().deadObjects.size() + State().deadComponents.size(); }
+
+void Scene::Reset() {
+  RoutineRunner::Reset();
+  SceneState old = std::move(State());
+  State() = SceneState{};
+  old.pendingStarts.clear();
+  old.roots.clear();
+  old.deadObjects.clear();
+  old.deadComponents.clear();
+}
+
+std::vector<std::unique_ptr<SceneObject>>& Scene::Roots() { return State().roots; }
+
+void Scene::Bury(std::unique_ptr<SceneObject> object) { State().deadObjects.push_back(std::move(object)); }
+
+void Scene::Bury(std::unique_ptr<Component> component) { State().deadComponents.push_back(std::move(component)); }
+
+void Scene::QueueStart(Component& component) {
+  if (component.startQueued_) return;
+  component.startQueued_ = true;
+  State().pendingStarts.emplace_back(&component);
+}
+
+}  // namespace engine

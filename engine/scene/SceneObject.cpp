@@ -1,0 +1,234 @@
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+void CollectObjects(SceneObject& object, std::vector<SceneObject*>& out) {
+  out.push_back(&object);
+  for (std::size_t i = 0; i < object.childCount(); ++i) CollectObjects(object.GetChild(i), out);
+}
+
+Vector3 DivideOrZero(Vector3 a, Vector3 b) {
+  const auto divide = [](float x, float y) { return y == 0.0f ? 0.0f : x / y; };
+  return {divide(a.x, b.x), divide(a.y, b.y), divide(a.z, b.z)};
+}
+
+}  // namespace
+
+SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
+  std::unique_ptr<SceneObject> created(new SceneObject(std::move(name)));
+  SceneObject& object = *created;
+  if (parent && parent->destroyed_) {
+    Log::Error("Scene object '" + object.name_ + "' not created under destroyed parent '" + parent->name_ + "'");
+    object.destroyed_ = true;
+    object.EndLife();
+    Scene::Bury(std::move(created));
+    return object;
+  }
+  object.parent_ = parent;
+  if (parent) {
+    parent->children_.push_back(std::move(created));
+  } else {
+    Scene::Roots().push_back(std::move(created));
+  }
+  return object;
+}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::activeInHierarchy() const {
+  for (const SceneObject* object = this; object; object = object->parent_) {
+    if (!object->activeSelf_) return false;
+  }
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active || destroyed_) return;
+  const bool wasActive = activeInHierarchy();
+  activeSelf_ = active;
+  RefreshActivation(wasActive);
+}
+
+void SceneObject::RefreshActivation(bool wasActive) {
+  if (activeInHierarchy() == wasActive) return;
+  std::vector<SceneObject*> objects;
+  CollectObjects(*this, objects);
+  std::vector<Ref<Component>> components;
+  for (SceneObject* object : objects) {
+    for (const auto& component : object->components_) components.emplace_back(component.get());
+  }
+  for (const Ref<Component>& component : components) {
+    if (Component* live = component.Get()) live->Refresh();
+  }
+}
+
+void SceneObject::Destroy() {
+  if (destroyed_) return;
+  std::vector<SceneObject*> objects;
+  CollectObjects(*this, objects);
+  std::vector<Component*> components;
+  for (SceneObject* object : objects) {
+    object->destroyed_ = true;
+    for (const auto& component : object->components_) {
+      if (component->destroyed_) continue;
+      component->destroyed_ = true;
+      components.push_back(component.get());
+    }
+  }
+  // Memory stays until the end of the frame, so these pointers hold while the callbacks run.
+  for (Component* component : components) component->RunDisableForDestroy();
+  for (Component* component : components) component->RunDestroy();
+  for (SceneObject* object : objects) object->EndLife();
+  for (Component* component : components) component->EndComponentLife();
+  Scene::Bury(DetachFromSiblings());
+}
+
+SceneObject& SceneObject::root() {
+  SceneObject* object = this;
+  while (object->parent_) object = object->parent_;
+  return *object;
+}
+
+std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
+  return parent_ ? parent_->children_ : Scene::Roots();
+}
+
+std::unique_ptr<SceneObject> SceneObject::DetachFromSiblings() {
+  auto& siblings = Siblings();
+  const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
+  std::unique_ptr<SceneObject> self = std::move(*it);
+  siblings.erase(it);
+  return self;
+}
+
+std::unique_ptr<Component> SceneObject::DetachComponent(const Component& component) {
+  const auto it = std::find_if(components_.begin(), components_.end(),
+                               [&component](const auto& c) { return c.get() == &component; });
+  std::unique_ptr<Component> detached = std::move(*it);
+  components_.erase(it);
+  return detached;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+  if (destroyed_ || parent == parent_) return;
+  if (parent && parent->IsChildOf(*this)) {
+    Log::Error("Scene object '" + name_ + "' cannot become a child of its own descendant '" + parent->name_ + "'");
+    return;
+  }
+  if (parent && parent->destroyed_) {
+    Log::Error("Scene object '" + name_ + "' cannot become a child of destroyed '" + parent->name_ + "'");
+    return;
+  }
+  const bool wasActive = activeInHierarchy();
+  const Vector3 worldPosition = position();
+  const Quaternion worldRotation = rotation();
+  const Vector3 worldScale = lossyScale();
+  std::unique_ptr<SceneObject> self = DetachFromSiblings();
+  parent_ = parent;
+  keptAcrossLoads_ = false;
+  Siblings().push_back(std::move(self));
+  if (worldPositionStays) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    localScale_ = parent_ ? DivideOrZero(worldScale, parent_->lossyScale()) : worldScale;
+  }
+  RefreshActivation(wasActive);
+}
+
+std::size_t SceneObject::GetSiblingIndex() const {
+  const auto& siblings = Siblings();
+  const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
+  return static_cast<std::size_t>(it - siblings.begin());
+}
+
+void SceneObject::SetSiblingIndex(std::size_t index) {
+  if (destroyed_) return;
+  auto& siblings = Siblings();
+  const std::size_t from = GetSiblingIndex();
+  const std::size_t to = std::min(index, siblings.size() - 1);
+  if (from < to) {
+    std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(from),
+                siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                siblings.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+  } else if (to < from) {
+    std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(to), siblings.begin() + static_cast<std::ptrdiff_t>(from),
+                siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1);
+  }
+}
+
+void SceneObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size() - 1); }
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+  const SceneObject* current = this;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (part.empty()) continue;
+    const SceneObject* next = nullptr;
+    for (const auto& child : current->children_) {
+      if (!child->destroyed_ && child->name_ == part) {
+        next = child.get();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    current = next;
+  }
+  return const_cast<SceneObject*>(current);
+}
+
+bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
+  for (const SceneObject* object = this; object; object = object->parent_) {
+    if (object == &ancestor) return true;
+  }
+  return false;
+}
+
+Vector3 SceneObject::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void SceneObject::SetPosition(Vector3 position) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+}
+
+Quaternion SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void SceneObject::SetRotation(Quaternion rotation) {
+  localRotation_ = parent_ ? parent_->rotation().Inverse() * rotation : rotation;
+}
+
+Vector3 SceneObject::lossyScale() const {
+  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 SceneObject::TransformPoint(Vector3 local) const {
+  return position() + rotation() * Vector3::Scale(lossyScale(), local);
+}
+
+Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
+  return DivideOrZero(rotation().Inverse() * (world - position()), lossyScale());
+}
+
+Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
+  Component& added = *component;
+  added.owner_ = this;
+  if (destroyed_) {
+    Log::Error("Component not added: scene object '" + name_ + "' is destroyed");
+    added.destroyed_ = true;
+    added.EndComponentLife();
+    Scene::Bury(std::move(component));
+    return added;
+  }
+  components_.push_back(std::move(component));
+  added.Refresh();
+  return added;
+}
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#pragma once
+// An object of the scene: a name, a layer, an active flag, a place in the hierarchy (parent and ordered
+// children), a transform (local position, rotation and scale, and their world values) and components.
+// The scene owns root objects, a parent its children and an object its components.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class SceneObject : public Trackable {
+ public:
+  // A new active object at the origin, under `parent` or at the scene root.
+  static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+  ~SceneObject();
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  // Wakes, enables or disables the components of the subtree whose activity changes, depth first.
+  void SetActive(bool active);
+
+  bool IsDestroyed() const { return destroyed_; }
+  // Runs OnDisable and OnDestroy of the whole subtree now; the memory goes at the end of the frame.
+  void Destroy();
+
+  // Hierarchy.
+  SceneObject* parent() const { return parent_; }
+  SceneObject& root();
+  std::size_t childCount() const { return children_.size(); }
+  SceneObject& GetChild(std::size_t index) const { return *children_.at(index); }
+  // Appends this object to the children of `parent` (or to the roots). With worldPositionStays the world
+  // position, rotation and scale are kept; else the local values are. A parent inside this object's own
+  // subtree is refused with an error.
+  void SetParent(SceneObject* parent, bool worldPositionStays = true);
+  // The place among the siblings (children of the parent, or the roots).
+  std::size_t GetSiblingIndex() const;
+  void SetSiblingIndex(std::size_t index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // A descendant by child names separated by "/", inactive ones included.
+  SceneObject* Find(std::string_view path) const;
+  // True for the object itself and for its descendants.
+  bool IsChildOf(const SceneObject& ancestor) const;
+
+  // Transform.
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  Quaternion localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+  Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  Vector3 position() const;
+  void SetPosition(Vector3 position);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion rotation);
+  Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  // World scale, ignoring the skew that rotated, unevenly scaled parents would give.
+  Vector3 lossyScale() const;
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
+  Vector3 forward() const { return TransformDirection(Vector3::Forward()); }
+  Vector3 right() const { return TransformDirection(Vector3::Right()); }
+  Vector3 up() const { return TransformDirection(Vector3::Up()); }
+
+  // Components.
+  template <typename T, typename... Args>
+  T& AddComponent(Args&&... args);
+  // Attaches a component built elsewhere (by a registry, say); on an active object it wakes at once.
+  Component& AddComponent(std::unique_ptr<Component> component);
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  std::vector<T*> GetComponents() const;
+  // Depth first from this object; inactive objects only when asked.
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <typename T>
+  T* GetComponentInParent() const;
+
+ private:
+  friend class Scene;
+  friend class Component;
+
+  explicit SceneObject(std::string name) : name_(std::move(name)) {}
+  std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
+  std::unique_ptr<SceneObject> DetachFromSiblings();
+  std::unique_ptr<Component> DetachComponent(const Component& component);
+  void RefreshActivation(bool wasActive);
+  template <typename T>
+  void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
+
+  std::string name_;
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool destroyed_ = false;
+  bool keptAcrossLoads_ = false;
+  SceneObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::One();
+};
+
+template <typename T, typename... Args>
+T& SceneObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  T& added = *component;
+  AddComponent(std::unique_ptr<Component>(std::move(component)));
+  return added;
+}
+
+template <typename T>
+T* SceneObject::GetComponent() const {
+  for (const auto& component : components_) {
+    if (component->IsDestroyed()) continue;
+    if (auto* found = dynamic_cast<T*>(component.get())) return found;
+  }
+  return nullptr;
+}
+
+template <typename T>
+std::vector<T*> SceneObject::GetComponents() const {
+  std::vector<T*> found;
+  for (const auto& component : components_) {
+    if (component->IsDestroyed()) continue;
+    if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+  }
+  return found;
+}
+
+template <typename T>
+void SceneObject::CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
+  if (!includeInactive && !activeInHierarchy()) return;
+  for (const auto& component : components_) {
+    if (component->IsDestroyed()) continue;
+    if (auto* match = dynamic_cast<T*>(component.get())) {
+      found.push_back(match);
+      if (firstOnly) return;
+    }
+  }
+  for (const auto& child : children_) {
+    if (child->IsDestroyed()) continue;
+    child->CollectInChildren(found, includeInactive, firstOnly);
+    if (firstOnly && !found.empty()) return;
+  }
+}
+
+template <typename T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+  std::vector<T*> found;
+  CollectInChildren(found, includeInactive, true);
+  return found.empty() ? nullptr : found.front();
+}
+
+template <typename T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> found;
+  CollectInChildren(found, includeInactive, false);
+  return found;
+}
+
+template <typename T>
+T* SceneObject::GetComponentInParent() const {
+  for (const SceneObject* object = this; object; object = object->parent_) {
+    if (T* found = object->GetComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
+template <typename T>
+T* Component::GetComponent() const {
+  return owner_->GetComponent<T>();
+}
+
+}  // namespace engine
