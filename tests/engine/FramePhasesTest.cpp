@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "engine/routine/Routine.h"
+#include "engine/services/MainThreadQueue.h"
+
+using engine::FramePhase;
+using scenetest::Journal;
+using scenetest::Probe;
+using scenetest::SceneTest;
+
+namespace {
+
+engine::Routine EveryWait(Journal& journal) {
+  co_await engine::NextFrame{};
+  journal.push_back("routine frame");
+  co_await engine::EndOfFrame{};
+  journal.push_back("routine end of frame");
+}
+
+}  // namespace
+
+// The documented order of one frame, with the scene's and the routines' own steps ahead of each phase's
+// handlers, and destroyed objects freed only after the frame.
+TEST_F(SceneTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
+  engine::MainThreadQueue::Reset();
+  const auto mark = [this](const char* text) { return [this, text] { journal.push_back(text); }; };
+  player.AddPhaseHandler(FramePhase::EndOfFrame, mark("end handler"));
+  player.AddPhaseHandler(FramePhase::Render, mark("render"));
+  player.AddPhaseHandler(FramePhase::Tweens, mark("tweens"));
+  player.AddPhaseHandler(FramePhase::LateUpdate, mark("late handler"));
+  player.AddPhaseHandler(FramePhase::Routines, mark("routines handler"));
+  player.AddPhaseHandler(FramePhase::Update, mark("update handler"));
+  player.AddPhaseHandler(FramePhase::Start, mark("start handler"));
+  player.AddPhaseHandler(FramePhase::Input, mark("input"));
+  player.AddPhaseHandler(FramePhase::Services, mark("services handler"));
+
+  auto& probe = engine::SceneObject::Create("P").AddComponent<Probe>(journal);
+  probe.StartRoutine(EveryWait(journal));
+  engine::MainThreadQueue::Post(mark("queued callback"));
+  std::size_t awaitingFreeAtEnd = 99;
+  player.AddPhaseHandler(FramePhase::EndOfFrame, [&] { awaitingFreeAtEnd = engine::Scene::DestroyedAwaitingFree(); });
+  probe.onUpdate = [&] { engine::SceneObject::Create("Doomed").Destroy(); };
+  journal.clear();
+
+  player.Step(0.1f);
+  EXPECT_EQ(journal, (Journal{"queued callback", "services handler", "input", "P.Start", "start handler", "P.Update",
+                              "update handler", "routine frame", "routines handler", "P.LateUpdate", "late handler",
+                              "tweens", "render", "routine end of frame", "end handler"}));
+  EXPECT_EQ(awaitingFreeAtEnd, 1u);
+  EXPECT_EQ(engine::Scene::DestroyedAwaitingFree(), 0u);
+}
