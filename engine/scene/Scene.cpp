@@ -101,23 +101,18 @@ std::vector<Ref<Component>> Scene::EnabledInSceneOrder() {
   return found;
 }
 
-void Scene::RunUpdates() {
+void Scene::RunEachFrame(void (Component::*run)()) {
   SceneState& state = State();
   state.walk.clear();
   for (const auto& root : state.roots) CollectEnabled(*root, state.walk);
   for (const Ref<Component>& component : state.walk) {
-    if (Component* live = component.Get()) live->RunUpdate();
+    if (Component* live = component.Get()) (live->*run)();
   }
 }
 
-void Scene::RunLateUpdates() {
-  SceneState& state = State();
-  state.walk.clear();
-  for (const auto& root : state.roots) CollectEnabled(*root, state.walk);
-  for (const Ref<Component>& component : state.walk) {
-    if (Component* live = component.Get()) live->RunLateUpdate();
-  }
-}
+void Scene::RunUpdates() { RunEachFrame(&Component::RunUpdate); }
+
+void Scene::RunLateUpdates() { RunEachFrame(&Component::RunLateUpdate); }
 
 void Scene::SendApplicationFocus(bool focused) {
   for (const Ref<Component>& component : EnabledInSceneOrder()) {

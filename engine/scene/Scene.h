@@ -64,6 +64,8 @@ class Scene {
   static void QueueStart(Component& component);
   static void CollectEnabled(const SceneObject& object, std::vector<Ref<Component>>& out);
   static std::vector<Ref<Component>> EnabledInSceneOrder();
+  // Over a walk list reused every frame, so the per-frame phases allocate nothing in the steady state.
+  static void RunEachFrame(void (Component::*run)());
 };
 
 template <typename T>
