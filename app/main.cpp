@@ -13,6 +13,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/SimulatorSettings.h"
+#include "engine/services/Telemetry.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   engine::DataFolder::Set(options->dataDir);
   engine::Log::OpenFile((options->dataDir / "tidewell.log").string());
   engine::SimulatorSettings::Load();
+  engine::Telemetry::OpenFile(options->dataDir / "telemetry.jsonl");
   engine::Resources::SetRoot(options->assetsDir);
   engine::PrefStore::SetCurrent(engine::PrefStore::OpenFile(options->dataDir / "prefs.db"));
 
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
   }
   gPlayer = nullptr;
   engine::PrefStore::Current().Save();
+  engine::Telemetry::CloseFile();
   engine::Log::CloseFile();
   return 0;
 }
