@@ -30,11 +30,12 @@ void FullScreenAd::ScheduleLoad(AdFormat format, const std::string& adUnitId,
       latency);
 }
 
+// Like the real network, a presenting ad stays alive until its callbacks are delivered, even when its
+// owner has let it go; only Destroy silences it.
 void FullScreenAd::Post(std::function<void(FullScreenAd&)> step, double delay) {
   MainThreadQueue::Post(
-      [weak = weak_from_this(), step = std::move(step)] {
-        const auto ad = weak.lock();
-        if (ad && !ad->destroyed_) step(*ad);
+      [ad = shared_from_this(), step = std::move(step)] {
+        if (!ad->destroyed_) step(*ad);
       },
       delay);
 }

@@ -150,3 +150,20 @@ TEST_F(AdNetworkTest, InitializeCompletesOnALaterFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdNetworkTest, APresentingAdReleasedByItsOwnerStillDeliversItsCallbacks) {
+  engine::SimulatorSettings::SetSection("adRewarded", {{"loadLatency", 0.0}, {"displayTime", 0.5}});
+  std::shared_ptr<engine::RewardedAd> ad;
+  engine::RewardedAd::Load("unit", {}, [&](auto loaded, auto) { ad = loaded; });
+  Steps(1);
+  ASSERT_TRUE(ad);
+  int earned = 0;
+  ad->Show([&](engine::Reward) { ++earned; });
+  ad.reset();
+  Steps(10);
+  EXPECT_EQ(earned, 1);
+}
+
+}  // namespace
