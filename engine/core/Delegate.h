@@ -97,10 +97,10 @@ class Delegate<R(Args...)> {
     id_.method = detail::MethodBytes(function);
   }
 
-  // Any other callable: an identity of its own, shared by copies of this delegate.
+  // Any other callable, capturing or not: an identity of its own, shared by copies of this delegate.
   template <typename F>
     requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
-             !std::is_convertible_v<F, R (*)(Args...)>)
+             !std::is_same_v<std::decay_t<F>, R (*)(Args...)>)
   Delegate(F&& callable)  // NOLINT: implicit on purpose
       : fn_(std::forward<F>(callable)) {
     id_.serial = detail::NextDelegateSerial();

@@ -32,6 +32,7 @@ TEST(Delegate, IdentityIsTargetPlusMethod) {
   const auto lambda = D([](int) {});
   const D copy = lambda;
   EXPECT_EQ(lambda, copy);
+  EXPECT_NE(D([](int) {}), D([](int) {}));
   int captured = 0;
   EXPECT_NE(D([&captured](int v) { captured = v; }), D([&captured](int v) { captured = v; }));
 }
@@ -96,6 +97,20 @@ TEST(Event, ListenerThatDestroysAnotherDuringInvoke) {
   ev.Add({victim.get(), &Listener::OnEvent});
   ev.Invoke(1);
   EXPECT_TRUE(calls.empty());
+}
+
+void FreeListener(int) {}
+
+TEST(Event, AcceptsLambdasWithoutCapturesAndFreeFunctions) {
+  int hits = 0;
+  static int* counter = nullptr;
+  counter = &hits;
+  engine::Event<int> ev;
+  ev.Add([](int v) { *counter += v; });
+  ev.Add(&FreeListener);
+  EXPECT_TRUE(ev.Contains(&FreeListener));
+  ev.Invoke(2);
+  EXPECT_EQ(hits, 2);
 }
 
 TEST(UniqueEvent, IgnoresSecondRegistrationOfSameListener) {
