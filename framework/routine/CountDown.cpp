@@ -1,0 +1,21 @@
+#include "framework/routine/CountDown.h"
+
+#include <utility>
+
+#include "engine/core/Time.h"
+
+namespace Pebblekit {
+
+CountDown::CountDown(float target, std::function<void()> action, std::string name)
+    : mTargetTime(target), mAction(std::move(action)), mName(std::move(name)) {}
+
+void CountDown::Tick() {
+  if (!mEnable) return;
+  _mCurTime += engine::Time::deltaTime();
+  if (_mCurTime >= mTargetTime) {
+    _mCurTime = 0.0f;
+    if (mAction) mAction();
+  }
+}
+
+}  // namespace Pebblekit
