@@ -1,0 +1,13 @@
+#include "framework/refdata/BaseRefDataMgr.h"
+
+#include "engine/resources/Resources.h"
+
+void BaseRefDataMgr::Load_RefData(std::string_view filePath,
+                                  const std::function<void(const std::optional<TextResource>&)>& callback) {
+  std::optional<TextResource> resource;
+  if (const auto file = engine::Resources::Find(filePath, ".txt")) {
+    if (auto text = engine::Resources::LoadText(filePath)) resource = TextResource{file->stem().string(), *text};
+  }
+  if (!resource) engine::Log::Error("Failed Load_RefData from " + std::string(filePath));
+  callback(resource);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Stateless helpers every part of the game uses: big-number and percent text, their parsing, time-span
+// text, wall-clock seconds and random draws.
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <ranges>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/math/Vector3.h"
+
+class Util {
+ public:
+  // Units of BytesToReadableValue, each with its leading blank: " B" to " PB".
+  static std::span<const std::string> suffixes();
+  // Units of ShortStr: entry i stands for 1000^i ("", "K", "M", "B", "T", "aa" .. "gz").
+  static std::span<const std::string> symbols();
+  // The same with the first four units in lower case, for Str2Double.
+  static std::span<const std::string> lowSymbols();
+
+  // Three significant digits and a unit from 1000 on; below that the value itself, rounded half to even
+  // (or floored) to whole numbers, or to two decimals with showDecimal.
+  static std::string ShortStr(double num, bool showDecimal, bool isFloor);
+  static std::string ShortStr(float num, bool showDecimal, bool isFloor);
+  static std::string ShortStr(int num, bool isFloor);
+  // num x 100 rounded half to even, then "%".
+  static std::string PercentStr(double num);
+  static std::string PercentStr(float num);
+  // d kept to n significant digits; whole digits past them are cut, not rounded.
+  static double Retain(double d, int n);
+  // A byte count with two decimals and a unit of powers of 1024 (" B" to " PB").
+  static std::string BytesToReadableValue(std::int64_t number);
+
+  // A plain number, or one ending in a ShortStr unit (any letter case); 0 when it is neither.
+  static double Str2Double(std::string_view numStr);
+  static std::int32_t Str2Int(std::string_view numStr);
+  static float Str2Float(std::string_view numStr);
+  // Strict parse; on failure logs the text with the reason and gives 0.
+  static bool TryDoubleParse(std::string_view str, double& value);
+
+  // "mm:ss" below an hour, "h:mm:ss" below a day, "dD h:mm:ss" from a day on; 0 without containZero
+  // is "--:--". A negative span counts as 0.
+  static std::string GetTimeDesc(float second, bool containZero);
+  // Whole seconds of the local wall clock since 0001-01-01 00:00.
+  static std::int64_t CurrentSeconds();
+  static double CurrentSecondsOfDouble();
+
+  // Uniform in [min, max], both ends included.
+  static std::int32_t RangeWithMax(std::int32_t min, std::int32_t max);
+
+  // A uniformly chosen element; the value type's default when the source is empty.
+  template <std::ranges::sized_range R>
+  static std::ranges::range_value_t<R> RandomPick(const R& source) {
+    const auto count = static_cast<std::int32_t>(std::ranges::size(source));
+    if (count == 0) return {};
+    return *std::next(std::ranges::begin(source), engine::Random::Range(0, count));
+  }
+
+  // num elements in random order: each gets a uniform key in [0, 1], drawn in source order, and the
+  // elements are taken in (stable) key order.
+  template <std::ranges::forward_range R>
+  static std::vector<std::ranges::range_value_t<R>> RandomTake(const R& source, int num) {
+    using T = std::ranges::range_value_t<R>;
+    std::vector<std::pair<float, T>> keyed;
+    for (const auto& item : source) keyed.emplace_back(engine::Random::value(), item);
+    std::ranges::stable_sort(keyed, {}, &std::pair<float, T>::first);
+    std::vector<T> taken;
+    const std::size_t count = num <= 0 ? 0 : std::min(keyed.size(), static_cast<std::size_t>(num));
+    taken.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) taken.push_back(std::move(keyed[i].second));
+    return taken;
+  }
+
+  // A uniform direction in the ground plane times a uniform speed in [speedMin, speedMax].
+  static engine::Vector3 RandomLevelSpeed(float speedMin, float speedMax);
+
+  static int SelectMax(int one, int two) { return one > two ? one : two; }
+  static int SelectMin(int one, int two) { return one < two ? one : two; }
+  static bool ApproximatelyAngle(float a, float b, float min);
+};
