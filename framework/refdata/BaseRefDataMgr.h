@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/routine/Routine.h"
 #include "framework/refdata/D2TableMgr.h"
 #include "framework/refdata/RefBase.h"
 #include "framework/refdata/TextResource.h"
@@ -15,6 +16,14 @@ class BaseRefDataMgr {
  public:
   // Table loads started and not yet finished, over all loads.
   inline static int pendings = 0;
+
+  // A routine that loads one table (LoadTableNow) in its first step, then waits a frame at a time until no
+  // load is pending. The path is taken by value: the routine outlives the caller's text.
+  template <typename K, typename R>
+  static engine::Routine Co_LoadGeneric(RefDictionary<K, R>& table, std::string filePath = {}) {
+    LoadTableNow(table, filePath);
+    while (pendings > 0) co_await engine::NextFrame{};
+  }
 
   // Hands the text resource at filePath (none when it is missing, which is logged) to the callback.
   static void Load_RefData(std::string_view filePath,

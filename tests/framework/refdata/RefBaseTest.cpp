@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/refdata/D2TableMgr.h"
-#include "refdata/SampleRecords.h"
+#include "framework/refdata/SampleRecords.h"
 
 using Tidewell::SampleKind;
 
