@@ -61,6 +61,12 @@ class Culture {
   static std::string FormatPadded(std::int64_t value, int digits);
   // "yyyy_MM_dd".
   static std::string FormatDateUnderscore(const DateTime& date);
+  // The general date and time form: "M/d/yyyy h:mm:ss AM" (1/14/2024 12:00:00 AM), milliseconds dropped.
+  static std::string FormatGeneralDateTime(const DateTime& value);
+  // Tolerant date parsing, blanks around allowed: "M/d/yyyy" or "yyyy-M-d", optionally followed (after a
+  // blank, or "T" for the second form) by "h:mm" or "h:mm:ss" on a 24-hour clock, or on a 12-hour clock
+  // followed by AM or PM. None for any other text or a date or time that does not exist.
+  static std::optional<DateTime> ParseDateTime(std::string_view text);
 
   // One value with a format specifier, as "{0:spec}" does. Empty: the value's default text. Standard
   // (letter and optional precision): "D4" integers zero-padded; "F2" fixed; "N2" fixed with ","
