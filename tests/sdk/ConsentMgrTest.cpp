@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "SdkFixture.h"
-#include "engine/player/Player.h"
 #include "engine/services/ConsentService.h"
 #include "sdk/consent/ConsentMgr.h"
 
@@ -14,8 +13,6 @@ class ConsentMgrTest : public SdkFixture {
  protected:
   void SetUp() override {
     SdkFixture::SetUp();
-    ConsentService::Reset();
-    ConsentMgr::Reset();
     ZKLog::Initialize(ZKLogLevel::DEBUG);
     ConsentMgr::Instance().SetAdLayerStart([this] { ++adLayerStarts; });
   }
@@ -25,12 +22,6 @@ class ConsentMgrTest : public SdkFixture {
     engine::SimulatorSettings::SetSection("consent", std::move(section));
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) player.Step(0.1f);
-  }
-
-  engine::FakeWallClock clock{engine::DateTime{2025, 3, 1, 10}};
-  engine::Player player;
   int adLayerStarts = 0;
 };
 

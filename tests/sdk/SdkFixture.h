@@ -1,6 +1,6 @@
 #pragma once
-// A clean bundle for each test: temporary asset root and data folder, in-memory preferences, a fixed UTC
-// clock, captured log lines and recorded telemetry.
+// A clean bundle for each test: temporary asset root and data folder, in-memory preferences, an empty
+// scene, a fixed clock (1 March 2025, 10:00 UTC), captured log lines and recorded telemetry.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,11 +16,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/player/Player.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/AndroidBridge.h"
+#include "engine/services/ConsentService.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/SimulatorSettings.h"
+#include "sdk/bootstrap/ZKCoDelegator.h"
+#include "sdk/bootstrap/ZKSDKBundleBehaviour.h"
+#include "sdk/consent/ConsentMgr.h"
 #include "sdk/log/ZKLog.h"
+#include "sdk/minutes/ZKSDKTime.h"
 #include "sdk/settings/SDKBundle.h"
 
 // Every design event id and named event the bundle sent.
@@ -63,15 +71,32 @@ class SdkFixture : public ::testing::Test {
     engine::MainThreadQueue::Reset();
     engine::SimulatorSettings::Reset();
     engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
-    Kestrel::Bundles::Internal::ZKLog::Reset();
-    SDKBundle::Reset();
+    engine::Scene::Reset();
+    engine::ConsentService::Reset();
+    engine::AndroidBridge::Reset();
+    ResetBundle();
     SDKBundle::SetTelemetry(&telemetry);
     WriteSettings("{}");
   }
 
   void TearDown() override {
-    SDKBundle::Reset();
+    engine::Scene::Reset();
+    ResetBundle();
     std::filesystem::remove_all(root_);
+  }
+
+  static void ResetBundle() {
+    using namespace Kestrel::Bundles::Internal;
+    ZKLog::Reset();
+    SDKBundle::Reset();
+    ZKSDKBundleBehaviour::Reset();
+    ZKSDKTime::Reset();
+    ZKCoDelegator::Reset();
+    GDPR::ConsentMgr::Reset();
+  }
+
+  void Frames(int n, float frameTime = 0.1f) {
+    for (int i = 0; i < n; ++i) player.Step(frameTime);
   }
 
   void WriteSettings(const std::string& json) { WriteFile(root_ / "assets" / "SDKBundle" / "Settings.json", json); }
@@ -82,6 +107,8 @@ class SdkFixture : public ::testing::Test {
 
   engine::LogCapture log;
   RecordingTelemetry telemetry;
+  engine::FakeWallClock clock{engine::DateTime{2025, 3, 1, 10}};
+  engine::Player player;
 
  private:
   void WriteFile(const std::filesystem::path& file, const std::string& text) {
