@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/services/ConsentService.h"
 #include "sdk/log/ZKLog.h"
 
@@ -17,6 +18,8 @@ bool IsReady(engine::ConsentStatus status) {
 }  // namespace
 
 void ConsentMgr::Init() {
+  // Pausing the app in the background is asked only on iOS; this platform has nothing to ask.
+  engine::AdNetwork::SetCallbacksOnMainThread(true);
   if (CanRequestAds()) StartAdLayer();
   if (IsShowTime()) {
     engine::Log::Info(kGatheringLine);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SdkFixture.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/services/ConsentService.h"
 #include "sdk/consent/ConsentMgr.h"
 
@@ -27,7 +28,9 @@ class ConsentMgrTest : public SdkFixture {
 
 TEST_F(ConsentMgrTest, StoredConsentStartsTheAdLayerDuringInitAndTheLaterCompletionDoesNothing) {
   Consent({{"status", "Obtained"}});
+  engine::AdNetwork::SetCallbacksOnMainThread(false);
   ConsentMgr::Instance().Init();
+  EXPECT_TRUE(engine::AdNetwork::CallbacksOnMainThread());
   EXPECT_EQ(adLayerStarts, 1);
   EXPECT_EQ(log.Count("Gathering consent."), 2u);
   Frames(10);
