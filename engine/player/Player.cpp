@@ -8,6 +8,7 @@
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/MainThreadQueue.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -73,8 +74,10 @@ void Player::RunPhase(FramePhase phase) {
     case FramePhase::EndOfFrame:
       RoutineRunner::ResumeEndOfFrame();
       break;
-    case FramePhase::Input:
     case FramePhase::Tweens:
+      Tweens::Update();
+      break;
+    case FramePhase::Input:
     case FramePhase::Render:
       break;
   }

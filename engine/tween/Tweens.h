@@ -5,12 +5,21 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Delegate.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/PathTween.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
+
+class SceneObject;
+
+enum class RotateMode {
+  Fast,           // each angle the short way round
+  FastBeyond360,  // each angle straight from start to end, full turns included
+};
 
 class Tweens {
  public:
@@ -25,6 +34,24 @@ class Tweens {
   static Tween& Fade(T& target, float to, float duration) {
     return To(target, target.alpha(), to, duration, [&target](const float& alpha) { target.SetAlpha(alpha); });
   }
+
+  // Transform tweens; the object is the target. Start values are read when the tween is made.
+  static Tween& Move(SceneObject& object, Vector3 to, float duration);
+  static Tween& LocalMove(SceneObject& object, Vector3 to, float duration);
+  static Tween& LocalMoveX(SceneObject& object, float x, float duration);
+  static Tween& Scale(SceneObject& object, Vector3 to, float duration);
+  static Tween& Scale(SceneObject& object, float uniform, float duration);
+  static Tween& LocalRotate(SceneObject& object, Vector3 eulerTo, float duration, RotateMode mode = RotateMode::Fast);
+  // Turns by the given angles from where the object stands, full turns included.
+  static Tween& LocalRotateBy(SceneObject& object, Vector3 eulerBy, float duration);
+  // World-space path through the waypoints, starting at the object's position.
+  static Tween& Path(SceneObject& object, const std::vector<Vector3>& waypoints, float duration,
+                     PathType type = PathType::CatmullRom, int resolution = 10);
+  static Tween& LocalPath(SceneObject& object, const std::vector<Vector3>& waypoints, float duration,
+                          PathType type = PathType::CatmullRom, int resolution = 10);
+  // Shakes the local position (a camera's follow point, say); linear unless given another ease.
+  static Tween& ShakePosition(SceneObject& object, float duration, float strength, int vibrato = 10,
+                              float randomness = 90.0f, bool fadeOut = true);
 
   // Takes ownership of a tween built elsewhere; it runs from the next tween phase.
   static Tween& Add(std::unique_ptr<Tween> tween);

@@ -1,0 +1,35 @@
+#pragma once
+// A move along a path through waypoints at an even speed: a straight polyline, or a Catmull-Rom curve
+// sampled into `resolution` pieces per segment. The path starts where the object stands when it is made.
+
+#include <functional>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+enum class PathType { Linear, CatmullRom };
+
+class PathTween final : public Tween {
+ public:
+  using Setter = std::function<void(const Vector3&)>;
+
+  PathTween(const Trackable& target, Vector3 start, const std::vector<Vector3>& waypoints, float duration,
+            PathType type, int resolution, Setter setter);
+
+  // The sampled polyline, start first.
+  const std::vector<Vector3>& points() const { return points_; }
+  float length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
+
+ protected:
+  void Apply(float progress) override;
+
+ private:
+  std::vector<Vector3> points_;
+  std::vector<float> lengths_;  // length from the start to each point
+  Setter setter_;
+};
+
+}  // namespace engine
