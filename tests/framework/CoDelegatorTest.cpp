@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
@@ -17,7 +18,7 @@ using Pebblekit::CoDelegator;
 
 namespace {
 
-using Journal = std::vector<std::string>;
+using scenetest::Journal;
 
 engine::Routine TwoFrames(Journal& journal) {
   journal.push_back("routine 0");
@@ -32,12 +33,10 @@ engine::Routine Instant(Journal& journal) {
   co_return;
 }
 
-class CoDelegatorTest : public ::testing::Test {
+class CoDelegatorTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
-    engine::Log::SetStderrEnabled(false);
-    engine::Scene::Reset();
-    engine::Time::Reset();
+    SceneTest::SetUp();
     SingletonRegistry::ResetAll();
     host = &engine::SceneObject::Create("CoDelegator").AddComponent<CoDelegator>();
     player.AddPhaseHandler(engine::FramePhase::Update, [this] { journal.push_back("update"); });
@@ -45,7 +44,7 @@ class CoDelegatorTest : public ::testing::Test {
   }
   void TearDown() override {
     SingletonRegistry::ResetAll();
-    engine::Scene::Reset();
+    SceneTest::TearDown();
   }
 
   Journal Frame() {
@@ -57,9 +56,7 @@ class CoDelegatorTest : public ::testing::Test {
     return [this, text] { journal.push_back(text); };
   }
 
-  engine::Player player;
   CoDelegator* host = nullptr;
-  Journal journal;
 };
 
 }  // namespace

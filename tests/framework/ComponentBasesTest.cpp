@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -33,16 +34,7 @@ class Panel : public Pebblekit::LifeCycleBehaviour {
   void OnHide() override { calls.push_back("hide"); }
 };
 
-class ComponentBasesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::Log::SetStderrEnabled(false);
-    engine::Scene::Reset();
-    engine::Time::Reset();
-  }
-  void TearDown() override { engine::Scene::Reset(); }
-  engine::Player player;
-};
+using ComponentBasesTest = scenetest::SceneTest;
 
 }  // namespace
 
