@@ -52,7 +52,7 @@ void Scene::AddBeforeFirstSceneHook(std::function<void()> hook) { State().before
 void Scene::DontDestroyOnLoad(SceneObject& object) { object.root().keptAcrossLoads_ = true; }
 
 bool Scene::IsKeptAcrossLoads(const SceneObject& object) {
-  return const_cast<SceneObject&>(object).root().keptAcrossLoads_;
+  return object.root().keptAcrossLoads_;
 }
 
 std::size_t Scene::RootCount() { return State().roots.size(); }

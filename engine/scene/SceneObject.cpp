@@ -96,6 +96,8 @@ SceneObject& SceneObject::root() {
   return *object;
 }
 
+const SceneObject& SceneObject::root() const { return const_cast<SceneObject&>(*this).root(); }
+
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
   return parent_ ? parent_->children_ : Scene::Roots();
 }

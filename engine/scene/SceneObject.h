@@ -42,6 +42,7 @@ class SceneObject : public Trackable {
   // Hierarchy.
   SceneObject* parent() const { return parent_; }
   SceneObject& root();
+  const SceneObject& root() const;
   std::size_t childCount() const { return children_.size(); }
   SceneObject& GetChild(std::size_t index) const { return *children_.at(index); }
   // Appends this object to the children of `parent` (or to the roots). With worldPositionStays the world
