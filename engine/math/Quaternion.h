@@ -1,6 +1,5 @@
 #pragma once
-// A unit quaternion for rotations. Euler angles are in degrees and apply z first, then x, then y
-// (roll, pitch, yaw), with y up, x right and z forward.
+// A unit quaternion for rotations, under the conventions written down in Mathf.h.
 
 #include <cmath>
 
@@ -31,6 +30,10 @@ struct Quaternion {
            AngleAxis(zDegrees, Vector3::Forward());
   }
   static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+
+  // The rotation that turns +z into `forward` and +y as near to `up` as it can go. A zero forward gives
+  // the identity; an up along the forward is replaced by world up, or by world forward for a vertical view.
+  static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
 
   // The Euler angles that give this rotation, each in [0, 360).
   Vector3 EulerAngles() const {
@@ -77,5 +80,30 @@ struct Quaternion {
     return wrapped >= 360.0f ? 0.0f : wrapped;
   }
 };
+
+inline Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+  const Vector3 f = forward.Normalized();
+  if (f == Vector3::Zero()) return Identity();
+  Vector3 r = Vector3::Cross(up, f).Normalized();
+  if (r == Vector3::Zero()) r = Vector3::Cross(Vector3::Up(), f).Normalized();
+  if (r == Vector3::Zero()) r = Vector3::Right();
+  const Vector3 u = Vector3::Cross(f, r);
+  // The rotation whose matrix has the columns r, u, f.
+  const float trace = r.x + u.y + f.z;
+  if (trace > 0.0f) {
+    const float s = std::sqrt(trace + 1.0f) * 2.0f;
+    return {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+  }
+  if (r.x > u.y && r.x > f.z) {
+    const float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2.0f;
+    return {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+  }
+  if (u.y > f.z) {
+    const float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2.0f;
+    return {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+  }
+  const float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2.0f;
+  return {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+}
 
 }  // namespace engine

@@ -21,9 +21,19 @@ struct Vector3 {
   friend constexpr Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
   friend constexpr Vector3 operator*(Vector3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
   friend constexpr Vector3 operator*(float s, Vector3 a) { return a * s; }
+  friend constexpr Vector3 operator/(Vector3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
+  constexpr Vector3& operator+=(Vector3 b) { return *this = *this + b; }
+  constexpr Vector3& operator-=(Vector3 b) { return *this = *this - b; }
+  constexpr Vector3& operator*=(float s) { return *this = *this * s; }
   friend constexpr bool operator==(Vector3 a, Vector3 b) = default;
   constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
   float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+  // The unit vector along this one; vectors shorter than 1e-5 give the zero vector.
+  Vector3 Normalized() const {
+    const float length = Magnitude();
+    return length > kNormalizeEpsilon ? *this / length : Zero();
+  }
+  static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
 
   // Component-wise product.
   static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
@@ -31,6 +41,8 @@ struct Vector3 {
   static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
+
+  static constexpr float kNormalizeEpsilon = 1e-5f;
 };
 
 }  // namespace engine
