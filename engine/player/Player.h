@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop. Each frame runs, in this order:
-//   1. the clock advances (scaled time = unscaled time x timeScale);
+//   1. the clock advances (scaled time = unscaled time x timeScale) and the pointer takes the input fed
+//      since the last frame;
 //   2. Services: the main-thread queue delivers the stand-ins' due callbacks, then services handlers run;
 //   3. Input: the UI event system first, then world taps;
 //   4. Start: Start of the components that became active and enabled since the last frame;

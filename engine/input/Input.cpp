@@ -1,0 +1,74 @@
+#include "engine/input/Input.h"
+
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+enum class PointerEventKind { Press, Move, Release };
+
+struct PointerEvent {
+  PointerEventKind kind;
+  Vector2 position;
+};
+
+struct PointerState {
+  bool down = false;
+  bool held = false;
+  bool up = false;
+  Vector2 position;
+  // Cleared, not freed, each frame: no allocation in the steady state.
+  std::vector<PointerEvent> pending;
+  Input::OverUITest overUI;
+};
+
+PointerState& State() {
+  static PointerState state;
+  return state;
+}
+
+}  // namespace
+
+bool Input::PointerDown() { return State().down; }
+bool Input::PointerHeld() { return State().held; }
+bool Input::PointerUp() { return State().up; }
+Vector2 Input::PointerPosition() { return State().position; }
+
+bool Input::IsPointerOverUI() {
+  const PointerState& state = State();
+  return state.overUI && state.overUI(state.position);
+}
+
+void Input::SetOverUITest(OverUITest test) { State().overUI = std::move(test); }
+
+void Input::Press(Vector2 position) { State().pending.push_back({PointerEventKind::Press, position}); }
+void Input::Move(Vector2 position) { State().pending.push_back({PointerEventKind::Move, position}); }
+void Input::Release(Vector2 position) { State().pending.push_back({PointerEventKind::Release, position}); }
+
+void Input::BeginFrame() {
+  PointerState& state = State();
+  state.down = false;
+  state.up = false;
+  for (const PointerEvent& event : state.pending) {
+    state.position = event.position;
+    if (event.kind == PointerEventKind::Press && !state.held) {
+      state.held = true;
+      state.down = true;
+    } else if (event.kind == PointerEventKind::Release && state.held) {
+      state.held = false;
+      state.up = true;
+    }
+  }
+  state.pending.clear();
+}
+
+void Input::Reset() {
+  PointerState& state = State();
+  state.down = state.held = state.up = false;
+  state.position = {};
+  state.pending.clear();
+  state.overUI = nullptr;
+}
+
+}  // namespace engine
