@@ -134,6 +134,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   const Vector3 worldScale = lossyScale();
   std::unique_ptr<SceneObject> self = DetachFromSiblings();
   parent_ = parent;
+  ++transformGeneration_;
   keptAcrossLoads_ = false;
   Siblings().push_back(std::move(self));
   if (worldPositionStays) {
@@ -198,12 +199,14 @@ Vector3 SceneObject::position() const { return parent_ ? parent_->TransformPoint
 
 void SceneObject::SetPosition(Vector3 position) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  ++transformGeneration_;
 }
 
 Quaternion SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void SceneObject::SetRotation(Quaternion rotation) {
   localRotation_ = parent_ ? parent_->rotation().Inverse() * rotation : rotation;
+  ++transformGeneration_;
 }
 
 Vector3 SceneObject::lossyScale() const {

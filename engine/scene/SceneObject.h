@@ -4,6 +4,7 @@
 // The scene owns root objects, a parent its children and an object its components.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,13 +62,22 @@ class SceneObject : public Trackable {
 
   // Transform.
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    ++transformGeneration_;
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+  void SetLocalRotation(Quaternion rotation) {
+    localRotation_ = rotation;
+    ++transformGeneration_;
+  }
   Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    ++transformGeneration_;
+  }
   Vector3 position() const;
   void SetPosition(Vector3 position);
   Quaternion rotation() const;
@@ -83,6 +93,8 @@ class SceneObject : public Trackable {
   Vector3 forward() const { return TransformDirection(Vector3::Forward()); }
   Vector3 right() const { return TransformDirection(Vector3::Right()); }
   Vector3 up() const { return TransformDirection(Vector3::Up()); }
+  // Moves on every change of any object's local transform or parent; caches of world values compare it.
+  static std::uint64_t TransformGeneration() { return transformGeneration_; }
 
   // Components.
   template <typename T, typename... Args>
@@ -124,6 +136,7 @@ class SceneObject : public Trackable {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  static inline std::uint64_t transformGeneration_ = 0;
 };
 
 template <typename T, typename... Args>

@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+using engine::Physics;
+using engine::SceneObject;
+using engine::Vector3;
+
+// A park-sized field of 500 colliders (boxes and spheres, some turned) under one root, on two layers.
+SceneObject& BuildField() {
+  engine::Log::SetStderrEnabled(false);
+  engine::Scene::Reset();
+  Physics::Reset();
+  engine::Random::InitState(7);
+  SceneObject& root = SceneObject::Create("Park");
+  for (int i = 0; i < 500; ++i) {
+    SceneObject& object = SceneObject::Create("Collider", &root);
+    object.SetLocalPosition({engine::Random::Range(-50.0f, 50.0f), 0.0f, engine::Random::Range(-50.0f, 50.0f)});
+    object.SetLocalEulerAngles({0.0f, engine::Random::Range(0.0f, 360.0f), 0.0f});
+    object.SetLayer(i % 2 == 0 ? 6 : 7);
+    if (i % 3 == 0) {
+      object.AddComponent<engine::SphereCollider>().SetRadius(1.0f);
+    } else {
+      object.AddComponent<engine::BoxCollider>().SetSize({2.0f, 2.0f, 2.0f});
+    }
+  }
+  return root;
+}
+
+// A camera ray looking down at the field, as a tap would cast it.
+engine::Ray TapRay() { return engine::Ray({3.0f, 40.0f, -60.0f}, Vector3{0.0f, -0.6f, 0.8f}); }
+
+void BM_Raycast500Colliders(benchmark::State& state) {
+  BuildField();
+  const engine::Ray ray = TapRay();
+  engine::RaycastHit hit;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Physics::Raycast(ray, hit, 200.0f, (1 << 6) | (1 << 7)));
+  }
+  engine::Scene::Reset();
+}
+BENCHMARK(BM_Raycast500Colliders);
+
+// The first cast after something moved brings all 500 cached shapes up to date.
+void BM_Raycast500CollidersAfterAMove(benchmark::State& state) {
+  SceneObject& root = BuildField();
+  const engine::Ray ray = TapRay();
+  engine::RaycastHit hit;
+  float x = 0.0f;
+  for (auto _ : state) {
+    x = x > 1.0f ? 0.0f : x + 0.001f;
+    root.SetLocalPosition({x, 0.0f, 0.0f});
+    benchmark::DoNotOptimize(Physics::Raycast(ray, hit, 200.0f, (1 << 6) | (1 << 7)));
+  }
+  engine::Scene::Reset();
+}
+BENCHMARK(BM_Raycast500CollidersAfterAMove);
+
+}  // namespace

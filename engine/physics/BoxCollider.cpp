@@ -1,0 +1,73 @@
+#include "engine/physics/BoxCollider.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/math/Mathf.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+constexpr float kParallel = 1e-12f;
+
+}  // namespace
+
+void BoxCollider::SetCenter(Vector3 center) {
+  center_ = center;
+  ShapeChanged();
+}
+
+void BoxCollider::SetSize(Vector3 size) {
+  size_ = size;
+  ShapeChanged();
+}
+
+void BoxCollider::UpdateWorldShape() {
+  const SceneObject& object = sceneObject();
+  const Quaternion rotation = object.rotation();
+  worldCenter_ = object.TransformPoint(center_);
+  axes_[0] = rotation * Vector3::Right();
+  axes_[1] = rotation * Vector3::Up();
+  axes_[2] = rotation * Vector3::Forward();
+  halfExtents_ = Abs(Vector3::Scale(size_, object.lossyScale())) * 0.5f;
+  const Vector3 reach = Abs(axes_[0]) * halfExtents_.x + Abs(axes_[1]) * halfExtents_.y + Abs(axes_[2]) * halfExtents_.z;
+  SetBounds(worldCenter_ - reach, worldCenter_ + reach);
+}
+
+bool BoxCollider::IntersectRay(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const {
+  const Vector3 offset = ray.origin - worldCenter_;
+  const float half[3] = {halfExtents_.x, halfExtents_.y, halfExtents_.z};
+  float tNear = -Mathf::Infinity;
+  float tFar = Mathf::Infinity;
+  int nearAxis = -1;
+  float nearSign = 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    const float origin = Vector3::Dot(offset, axes_[i]);
+    const float direction = Vector3::Dot(ray.direction, axes_[i]);
+    if (std::fabs(direction) < kParallel) {
+      if (std::fabs(origin) > half[i]) return false;
+      continue;
+    }
+    float t1 = (-half[i] - origin) / direction;
+    float t2 = (half[i] - origin) / direction;
+    // Entering through the face that looks back at the ray.
+    const float sign = direction > 0.0f ? -1.0f : 1.0f;
+    if (t1 > t2) std::swap(t1, t2);
+    if (t1 > tNear) {
+      tNear = t1;
+      nearAxis = i;
+      nearSign = sign;
+    }
+    if (t2 < tFar) tFar = t2;
+    if (tNear > tFar) return false;
+  }
+  if (nearAxis < 0 || tNear < 0.0f || tNear > maxDistance) return false;
+  distance = tNear;
+  normal = axes_[nearAxis] * nearSign;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Ray casts against the active colliders. A layer mask has bit n set for layer n. Colliders' world shapes
+// are cached; a cast first brings them up to date when any transform has changed since the last one.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Mathf.h"
+#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+
+class Physics {
+ public:
+  // Every layer but layer 2, the one that ray casts ignore by default.
+  static constexpr std::int32_t kDefaultRaycastLayers = ~(1 << 2);
+  static constexpr std::int32_t kAllLayers = ~0;
+
+  // The nearest hit within maxDistance on the masked layers.
+  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+                      std::int32_t layerMask = kDefaultRaycastLayers);
+  // Every hit within maxDistance on the masked layers, nearest first.
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
+                                            std::int32_t layerMask = kDefaultRaycastLayers);
+
+  static std::size_t ColliderCount();
+  // Forgets every collider; for tests.
+  static void Reset();
+
+ private:
+  friend class Collider;
+
+  static void Register(Collider& collider);
+  static void Unregister(Collider& collider);
+  static void SyncWorldShapes();
+};
+
+}  // namespace engine
