@@ -4,19 +4,14 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/SmoothDamp.h"
-#include "engine/math/Vector3.h"
+#include "support/VectorNear.h"
 
 using engine::Quaternion;
 using engine::SmoothDamp;
 using engine::Vector3;
+using testsupport::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // Position of a critically damped spring released at `start` with speed 0, after t seconds.
 float SpringAt(float start, float target, float smoothTime, float t) {

@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "support/VectorNear.h"
 
 using engine::BoxCollider;
 using engine::Physics;
@@ -16,6 +17,7 @@ using engine::RaycastHit;
 using engine::SceneObject;
 using engine::SphereCollider;
 using engine::Vector3;
+using testsupport::ExpectNear;
 
 namespace {
 
@@ -23,12 +25,6 @@ constexpr int kHeroLayer = 6;
 constexpr int kEquipLayer = 7;
 constexpr std::int32_t kHero = 1 << kHeroLayer;
 constexpr std::int32_t kEquip = 1 << kEquipLayer;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class PhysicsTest : public ::testing::Test {
  protected:
