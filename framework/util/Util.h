@@ -1,19 +1,24 @@
 #pragma once
 // Stateless helpers every part of the game uses: big-number and percent text, their parsing, time-span
-// text, wall-clock seconds and random draws.
+// text, wall-clock seconds, random draws and small scene chores.
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/TypeName.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 class Util {
  public:
@@ -83,4 +88,63 @@ class Util {
   static int SelectMax(int one, int two) { return one > two ? one : two; }
   static int SelectMin(int one, int two) { return one < two ? one : two; }
   static bool ApproximatelyAngle(float a, float b, float min);
+
+  // One coordinate of the local position, or one local Euler angle, replaced.
+  static void SetPosX(engine::SceneObject& object, float x);
+  static void SetPosY(engine::SceneObject& object, float y);
+  static void SetPosZ(engine::SceneObject& object, float z);
+  static void SetRotX(engine::SceneObject& object, float angle);
+  static void SetRotY(engine::SceneObject& object, float angle);
+  static void SetRotZ(engine::SceneObject& object, float angle);
+  static void SetScale(engine::SceneObject& object, float scale);
+  // Touches the active flag only when it changes.
+  static void SetExpandActive(engine::SceneObject& object, bool active);
+  // Destroys every child, last to first. The engine always destroys at once (the memory goes at the end
+  // of the frame), so both forms detach the children now.
+  static void ClearChildren(engine::SceneObject& object, bool clearImmediate);
+  // Index among the parent's direct children, or -1.
+  static int ChildIndex(const engine::SceneObject& parent, const engine::SceneObject& child);
+  // The parent's own lookup of the path; failing that, depth first over the children in order.
+  static engine::SceneObject* FindRecurse(const engine::SceneObject& parent, std::string_view child);
+  static void SetLayerRecursively(engine::SceneObject& object, int layer);
+
+  // The object's component T, added when it has none.
+  template <typename T>
+  static T* AddMissingComponent(engine::SceneObject* object) {
+    if (object == nullptr) return nullptr;
+    if (T* found = object->GetComponent<T>()) return found;
+    return &object->AddComponent<T>();
+  }
+  template <typename T>
+  static T* AddMissingComponent(const engine::Component* component) {
+    return component == nullptr ? nullptr : AddMissingComponent<T>(&component->sceneObject());
+  }
+
+  // Component T of the child at the path, or null.
+  template <typename T>
+  static T* GetChildControl(const engine::SceneObject& object, std::string_view target) {
+    const engine::SceneObject* child = object.Find(target);
+    return child == nullptr ? nullptr : child->GetComponent<T>();
+  }
+
+  // A new scene object named after T's class, holding a new T.
+  template <typename T>
+  static T& NewComWithGO() {
+    const std::string& fullName = engine::TypeName<T>();
+    return engine::SceneObject::Create(fullName.substr(fullName.rfind('.') + 1)).template AddComponent<T>();
+  }
+
+  // A member-wise copy; null for no object or a type that cannot be copied.
+  template <typename T>
+  static std::unique_ptr<T> MemberwiseCopy(const T* object) {
+    if constexpr (std::is_copy_constructible_v<T>) {
+      return object == nullptr ? nullptr : std::make_unique<T>(*object);
+    } else {
+      return nullptr;
+    }
+  }
+
+  // Info or warning line tagged with the component's full class name.
+  static void Log(const engine::Component& component, std::string_view msg);
+  static void LogWarning(const engine::Component& component, std::string_view msg);
 };

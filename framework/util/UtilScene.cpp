@@ -1,0 +1,71 @@
+// Scene chores of Util.
+
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+#include "framework/util/Util.h"
+
+namespace {
+
+void ReplaceLocalPosition(engine::SceneObject& object, float engine::Vector3::*axis, float value) {
+  engine::Vector3 position = object.localPosition();
+  position.*axis = value;
+  object.SetLocalPosition(position);
+}
+
+void ReplaceLocalAngle(engine::SceneObject& object, float engine::Vector3::*axis, float angle) {
+  engine::Vector3 angles = object.localEulerAngles();
+  angles.*axis = angle;
+  object.SetLocalEulerAngles(angles);
+}
+
+std::string Tagged(const engine::Component& component, std::string_view msg) {
+  return "[" + engine::PrintableTypeName(typeid(component)) + "] " + std::string(msg);
+}
+
+}  // namespace
+
+void Util::SetPosX(engine::SceneObject& object, float x) { ReplaceLocalPosition(object, &engine::Vector3::x, x); }
+void Util::SetPosY(engine::SceneObject& object, float y) { ReplaceLocalPosition(object, &engine::Vector3::y, y); }
+void Util::SetPosZ(engine::SceneObject& object, float z) { ReplaceLocalPosition(object, &engine::Vector3::z, z); }
+void Util::SetRotX(engine::SceneObject& object, float angle) { ReplaceLocalAngle(object, &engine::Vector3::x, angle); }
+void Util::SetRotY(engine::SceneObject& object, float angle) { ReplaceLocalAngle(object, &engine::Vector3::y, angle); }
+void Util::SetRotZ(engine::SceneObject& object, float angle) { ReplaceLocalAngle(object, &engine::Vector3::z, angle); }
+
+void Util::SetScale(engine::SceneObject& object, float scale) { object.SetLocalScale({scale, scale, scale}); }
+
+void Util::SetExpandActive(engine::SceneObject& object, bool active) {
+  if (object.activeSelf() != active) object.SetActive(active);
+}
+
+void Util::ClearChildren(engine::SceneObject& object, bool /*clearImmediate*/) {
+  for (std::size_t i = object.childCount(); i > 0; --i) object.GetChild(i - 1).Destroy();
+}
+
+int Util::ChildIndex(const engine::SceneObject& parent, const engine::SceneObject& child) {
+  for (std::size_t i = 0; i < parent.childCount(); ++i) {
+    if (&parent.GetChild(i) == &child) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+engine::SceneObject* Util::FindRecurse(const engine::SceneObject& parent, std::string_view child) {
+  if (engine::SceneObject* found = parent.Find(child)) return found;
+  for (std::size_t i = 0; i < parent.childCount(); ++i) {
+    if (engine::SceneObject* found = FindRecurse(parent.GetChild(i), child)) return found;
+  }
+  return nullptr;
+}
+
+void Util::SetLayerRecursively(engine::SceneObject& object, int layer) {
+  object.SetLayer(layer);
+  for (std::size_t i = object.childCount(); i > 0; --i) SetLayerRecursively(object.GetChild(i - 1), layer);
+}
+
+void Util::Log(const engine::Component& component, std::string_view msg) {
+  engine::Log::Info(Tagged(component, msg));
+}
+
+void Util::LogWarning(const engine::Component& component, std::string_view msg) {
+  engine::Log::Warning(Tagged(component, msg));
+}
