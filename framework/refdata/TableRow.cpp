@@ -2,13 +2,14 @@
 
 #include <utility>
 
-TableColumns::TableColumns(std::vector<std::string> names) : names_(std::move(names)) {
-  for (std::size_t i = 0; i < names_.size(); ++i) index_.insert_or_assign(names_[i], i);
-}
+TableColumns::TableColumns(std::vector<std::string> names) : names_(std::move(names)) {}
 
 std::ptrdiff_t TableColumns::IndexOf(std::string_view name) const {
-  const auto it = index_.find(name);
-  return it == index_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+  // Tables have a few dozen columns at most, where a backward scan beats hashing the name.
+  for (std::size_t i = names_.size(); i > 0; --i) {
+    if (names_[i - 1] == name) return static_cast<std::ptrdiff_t>(i - 1);
+  }
+  return -1;
 }
 
 TableRow::TableRow(std::shared_ptr<const TableColumns> columns, std::vector<std::string> cells)

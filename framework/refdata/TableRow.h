@@ -3,11 +3,9 @@
 // all rows of a table.
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
@@ -23,12 +21,7 @@ class TableColumns {
   std::ptrdiff_t IndexOf(std::string_view name) const;
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
   std::vector<std::string> names_;
-  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
 };
 
 class TableRow {

@@ -16,6 +16,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/TypeName.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -88,6 +89,38 @@ class Util {
   static int SelectMax(int one, int two) { return one > two ? one : two; }
   static int SelectMin(int one, int two) { return one < two ? one : two; }
   static bool ApproximatelyAngle(float a, float b, float min);
+
+  // pos1 turned by `angle` degrees about centerPos, about the y axis (yAxis) or the z axis; the coordinate
+  // on the axis is the centre's.
+  static engine::Vector3 GetRotPos(bool yAxis, engine::Vector3 pos1, engine::Vector3 centerPos, float angle);
+  // A point |end - start| x multi from start, toward end turned by deg degrees about (end - start) x to.
+  static engine::Vector3 PointsMiddle(engine::Vector3 start, engine::Vector3 end, engine::Vector3 to, float deg,
+                                      float multi);
+  // A point beside the midpoint, |end - start| x multi away, bent toward up.
+  static engine::Vector3 PointsCenter(engine::Vector3 start, engine::Vector3 end, engine::Vector3 up, float multi);
+  // Quadratic Bezier point; t is not clamped.
+  static engine::Vector3 GetBezierPoint(engine::Vector3 start, engine::Vector3 end, engine::Vector3 center, float t);
+  // Bezier arc bent upward, t clamped to [0, 1].
+  static engine::Vector3 GetBezierByG(engine::Vector3 start, engine::Vector3 end, float t);
+  // The point of the segment nearest to pos.
+  static engine::Vector3 NearestPointToLine(engine::Vector3 start, engine::Vector3 end, engine::Vector3 pos);
+  static engine::Vector3 FlatVec(engine::Vector3 vec) { return {vec.x, 0.0f, vec.z}; }
+  // A look rotation from an up and a forward: fixUp keeps the forward exact, else the up.
+  static engine::Quaternion UpForwardQuat(bool fixUp, engine::Vector3 up, engine::Vector3 forward);
+  // Sets the object's world rotation to UpForwardQuat unless up and forward are parallel unit vectors.
+  static void UpLookRotationByDir(engine::SceneObject& object, engine::Vector3 up, engine::Vector3 forward,
+                                  bool fixUp);
+  // The same with the directions from the object's world position to two points.
+  static void UpLookRotation(engine::SceneObject& object, engine::Vector3 upPoint, engine::Vector3 forwardPoint,
+                             bool fixUp);
+  // Time derivative of a rotation turning at an angular velocity, and back.
+  static engine::Quaternion AngVelToDeriv(engine::Quaternion Current, engine::Vector3 AngVel);
+  static engine::Vector3 DerivToAngVel(engine::Quaternion Current, engine::Quaternion Deriv);
+  static engine::Quaternion IntegrateRotation(engine::Quaternion Rotation, engine::Vector3 AngularVelocity,
+                                              float DeltaTime);
+  // Eases rot toward target over the frame's scaled time, keeping the velocity in deriv.
+  static engine::Quaternion SmoothDamp(engine::Quaternion rot, engine::Quaternion target, engine::Quaternion& deriv,
+                                       float time);
 
   // One coordinate of the local position, or one local Euler angle, replaced.
   static void SetPosX(engine::SceneObject& object, float x);
