@@ -11,14 +11,16 @@
 #include "framework/refdata/D2TableMgr.h"
 #include "framework/refdata/RefBase.h"
 #include "framework/refdata/TextResource.h"
+#include "framework/singleton/SingletonRegistry.h"
 
 class BaseRefDataMgr {
  public:
   // Table loads started and not yet finished, over all loads.
   inline static int pendings = 0;
 
-  // A routine that loads one table (LoadTableNow) in its first step, then waits a frame at a time until no
-  // load is pending. The path is taken by value: the routine outlives the caller's text.
+  // A routine for the routine host (CoDelegator) that loads one table (LoadTableNow) in its first step, then
+  // waits a frame at a time until no load is pending. The path is taken by value: the routine outlives the
+  // caller's text.
   template <typename K, typename R>
   static engine::Routine Co_LoadGeneric(RefDictionary<K, R>& table, std::string filePath = {}) {
     LoadTableNow(table, filePath);
@@ -50,14 +52,21 @@ class BaseRefDataMgr {
     return RefBase::ParseValue<T>(value);
   }
 
-  static void Reset() { pendings = 0; }
+  // Forgets unfinished loads and the row being read; for tests.
+  static void Reset() {
+    pendings = 0;
+    RefBase::ClearData();
+  }
 
  private:
   // Counts the load in pendings until it has finished, also when parsing throws, so that nobody waiting
   // for pendings to reach 0 waits forever.
   class PendingLoad {
    public:
-    PendingLoad() { ++pendings; }
+    PendingLoad() {
+      SingletonRegistry::Track(&BaseRefDataMgr::Reset);
+      ++pendings;
+    }
     ~PendingLoad() { --pendings; }
     PendingLoad(const PendingLoad&) = delete;
     PendingLoad& operator=(const PendingLoad&) = delete;

@@ -11,8 +11,11 @@
 #include "engine/player/Player.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineRunner.h"
+#include "engine/scene/Scene.h"
 #include "framework/refdata/BaseRefDataMgr.h"
 #include "framework/refdata/SampleRecords.h"
+#include "framework/routine/CoDelegator.h"
+#include "framework/singleton/SingletonRegistry.h"
 
 namespace fs = std::filesystem;
 using Tidewell::RefKindSample;
@@ -186,22 +189,24 @@ TEST_F(RefDataLoad, PendingCountSurvivesAThrowingLoad) {
 }
 
 TEST_F(RefDataLoad, RoutineEndsInItsFirstStepOrWaitsForOtherLoads) {
+  engine::Scene::Reset();
+  engine::Time::Reset();
+  engine::SceneObject::Create("CoDelegator").AddComponent<Pebblekit::CoDelegator>();
   Write("Refdata/Sample", "x\nIndex\tName\n1\tA\n");
   RefDictionary<int, RefSample> table;
-  EXPECT_FALSE(engine::RoutineRunner::Start(BaseRefDataMgr::Co_LoadGeneric(table, "Refdata/Sample")));
+  EXPECT_FALSE(Pebblekit::CoDelegator::Coroutine(BaseRefDataMgr::Co_LoadGeneric(table, "Refdata/Sample")));
   EXPECT_EQ(table.Size(), 1u);
 
   // A missing table still counts as finished.
   RefDictionary<int, RefSample> missing;
-  EXPECT_FALSE(engine::RoutineRunner::Start(BaseRefDataMgr::Co_LoadGeneric(missing, "Refdata/Gone")));
+  EXPECT_FALSE(Pebblekit::CoDelegator::Coroutine(BaseRefDataMgr::Co_LoadGeneric(missing, "Refdata/Gone")));
   EXPECT_EQ(BaseRefDataMgr::pendings, 0);
 
   // While another load is unfinished the routine waits frame by frame.
-  engine::Time::Reset();
   engine::Player player;
   BaseRefDataMgr::pendings = 1;
   const engine::RoutineHandle waiting =
-      engine::RoutineRunner::Start(BaseRefDataMgr::Co_LoadGeneric(table, "Refdata/Sample"));
+      Pebblekit::CoDelegator::Coroutine(BaseRefDataMgr::Co_LoadGeneric(table, "Refdata/Sample"));
   EXPECT_TRUE(waiting.IsRunning());
   player.Step(0.02f);
   player.Step(0.02f);
@@ -209,4 +214,15 @@ TEST_F(RefDataLoad, RoutineEndsInItsFirstStepOrWaitsForOtherLoads) {
   BaseRefDataMgr::pendings = 0;
   player.Step(0.02f);
   EXPECT_FALSE(waiting.IsRunning());
+  SingletonRegistry::ResetAll();
+  engine::Scene::Reset();
+}
+
+TEST_F(RefDataLoad, RegistryResetForgetsUnfinishedLoads) {
+  Write("Refdata/Sample", "x\nIndex\n1\n");
+  RefDictionary<int, RefSample> table;
+  BaseRefDataMgr::LoadTableNow(table, "Refdata/Sample");
+  BaseRefDataMgr::pendings = 3;
+  SingletonRegistry::ResetAll();
+  EXPECT_EQ(BaseRefDataMgr::pendings, 0);
 }
