@@ -5,17 +5,14 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "framework/util/Util.h"
+#include "support/VectorNear.h"
 
 using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testsupport::ExpectNear;
 
 float Dot4(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
