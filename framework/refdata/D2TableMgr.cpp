@@ -64,6 +64,14 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
   return table;
 }
 
+void D2TableMgr::SkipRow(std::string_view name, int counter, std::string_view failure) {
+  // A row that fails part way must not leave the row it was reading in place.
+  RefBase::ClearData();
+  engine::Log::Error(failure);
+  engine::Log::Error(
+      engine::Culture::Format("{0}表第{1}行解析错误 字段填写错误或是枚举不存在或是存在空行", name, counter));
+}
+
 std::string D2TableMgr::RefNameOf(std::string_view fullName) {
   if (const std::size_t dot = fullName.rfind('.'); dot != std::string_view::npos) fullName.remove_prefix(dot + 1);
   std::string name(fullName.substr(std::min<std::size_t>(3, fullName.size())));

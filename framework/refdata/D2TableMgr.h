@@ -32,11 +32,9 @@ class D2TableMgr {
       try {
         LoadGenericLineBySelf(table, row, counter);
       } catch (const std::exception& failure) {
-        // A row that fails part way must not leave the row it was reading in place.
-        RefBase::ClearData();
-        engine::Log::Error(failure.what());
-        engine::Log::Error(
-            engine::Culture::Format("{0}表第{1}行解析错误 字段填写错误或是枚举不存在或是存在空行", name, counter));
+        SkipRow(name, counter, failure.what());
+      } catch (...) {
+        SkipRow(name, counter, "unknown failure");
       }
       ++counter;
     }
@@ -61,6 +59,8 @@ class D2TableMgr {
   static std::string RefNameOf(std::string_view fullName);
 
  private:
+  static void SkipRow(std::string_view name, int counter, std::string_view failure);
+
   template <typename K>
   static K ParseKey(const std::string* keyText) {
     if constexpr (std::is_same_v<K, int>) {

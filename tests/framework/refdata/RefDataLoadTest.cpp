@@ -32,6 +32,15 @@ std::vector<K> KeysOf(const RefDictionary<K, R>& table) {
   return keys;
 }
 
+// Throws something that is no standard exception from its first row.
+struct RefThrowing : RefBase {
+  std::string_view GetFirstKeyName() const override { return "Index"; }
+  void LoadByLine(const TableRow& row, int rowLine) override {
+    RefBase::LoadByLine(row, rowLine);
+    if (GetInt("Index") == 1) throw 42;
+  }
+};
+
 }  // namespace
 
 class RefDataLoad : public ::testing::Test {
@@ -169,23 +178,15 @@ TEST_F(RefDataLoad, MissingTableIsReportedAndLeavesTheTableAsItWas) {
   EXPECT_EQ(BaseRefDataMgr::pendings, 0);
 }
 
-TEST_F(RefDataLoad, PendingCountSurvivesAThrowingLoad) {
-  Write("Refdata/Sample", "x\nIndex\n1\n");
-  bool called = false;
-  EXPECT_THROW(BaseRefDataMgr::Load_RefData("Refdata/Sample",
-                                            [&](const std::optional<TextResource>& resource) {
-                                              called = resource.has_value();
-                                              throw std::runtime_error("callback failed");
-                                            }),
-               std::runtime_error);
-  EXPECT_TRUE(called);
-  struct Throwing : RefBase {
-    std::string_view GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const TableRow&, int) override { throw 42; }
-  };
-  RefDictionary<int, Throwing> table;
-  EXPECT_THROW(BaseRefDataMgr::LoadTableNow(table, "Refdata/Sample"), int);
+TEST_F(RefDataLoad, AnyFailureOfARowIsLoggedAndTheLoadFinishes) {
+  Write("Refdata/Sample", "x\nIndex\n1\n2\n");
+  RefDictionary<int, RefThrowing> table;
+  BaseRefDataMgr::LoadTableNow(table, "Refdata/Sample");
+  EXPECT_EQ(KeysOf(table), (std::vector<int>{2}));
+  EXPECT_TRUE(log.Contains("unknown failure"));
+  EXPECT_TRUE(log.Contains("throwing表第3行解析错误 字段填写错误或是枚举不存在或是存在空行"));
   EXPECT_EQ(BaseRefDataMgr::pendings, 0);
+  EXPECT_EQ(RefBase::lineValue, nullptr);
 }
 
 TEST_F(RefDataLoad, RoutineEndsInItsFirstStepOrWaitsForOtherLoads) {
