@@ -29,6 +29,7 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
   std::shared_ptr<const TableColumns> columns;
   int number = 0;
   std::size_t pos = 0;
+  std::vector<std::string_view> pieces;
   while (pos < tableText.size()) {
     std::size_t end = tableText.find('\n', pos);
     if (end == std::string_view::npos) end = tableText.size();
@@ -38,7 +39,7 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
     if (line.empty()) continue;
     ++number;
     if (IsBlank(line)) continue;
-    const std::vector<std::string_view> pieces = SplitAt(line, '\t');
+    SplitAt(line, '\t', pieces);
     if (number == fieldLine) {
       columns = std::make_shared<const TableColumns>(TrimmedCells(pieces, pieces.size()));
       continue;
@@ -53,7 +54,7 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
       engine::Log::Error(engine::Culture::Format("这是一个空行,表:{0} , 行:{1}", tableName, number));
       continue;
     }
-    std::string key(pieces.front());
+    const std::string key(pieces.front());
     if (table.Contains(key)) {
       engine::Log::Error("An item with the same key has already been added. Key: " + key + " " +
                          std::string(tableName) + " : 键:" + key + " , 行:" + engine::Culture::FormatInt(number));
