@@ -1,0 +1,59 @@
+#pragma once
+// A camera on its scene object: it looks along the object's forward (+z) with the object's up, through a
+// perspective (vertical field of view in degrees) or orthographic (half the view's height in world units)
+// projection, onto the whole screen. Screen points are pixels from the bottom left; their z is the depth
+// in world units along the camera's forward.
+
+#include "engine/camera/CameraClearFlags.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Ray.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Camera : public Component {
+ public:
+  bool orthographic() const { return orthographic_; }
+  void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
+  float orthographicSize() const { return orthographicSize_; }
+  void SetOrthographicSize(float size) { orthographicSize_ = size; }
+  float fieldOfView() const { return fieldOfView_; }
+  void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+  float nearClipPlane() const { return nearClipPlane_; }
+  void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
+  float farClipPlane() const { return farClipPlane_; }
+  void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
+  CameraClearFlags clearFlags() const { return clearFlags_; }
+  void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+  Color backgroundColor() const { return backgroundColor_; }
+  void SetBackgroundColor(Color color) { backgroundColor_ = color; }
+
+  // The screen's size, which the camera fills.
+  int pixelWidth() const;
+  int pixelHeight() const;
+  // Width over height.
+  float aspect() const;
+
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  // The world point seen at screen (x, y) at depth z.
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  // The ray from the near plane through the screen point: from the camera's position through the point
+  // in perspective, along the camera's forward in orthographic.
+  Ray ScreenPointToRay(Vector2 screen) const;
+
+ private:
+  // Half the view's width and height at depth 1 (perspective) or at any depth (orthographic).
+  Vector2 HalfExtent() const;
+
+  bool orthographic_ = false;
+  float orthographicSize_ = 5.0f;
+  float fieldOfView_ = 60.0f;
+  float nearClipPlane_ = 0.3f;
+  float farClipPlane_ = 1000.0f;
+  CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+  Color backgroundColor_{0.19f, 0.3f, 0.47f, 1.0f};
+};
+
+}  // namespace engine
