@@ -44,6 +44,10 @@ void SocialService::ActivateApp() {
   if (State().initialized) Telemetry::Record(kService, "activate_app", "");
 }
 
+void SocialService::SetAdvertiserTrackingEnabled(bool enabled) {
+  Telemetry::Record(kService, "advertiser_tracking", "", {{"enabled", enabled}});
+}
+
 void SocialService::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                                 const nlohmann::ordered_json& parameters) {
   if (!State().initialized) return;

@@ -18,6 +18,7 @@ class SocialService {
   static void Initialize(std::function<void()> onInitComplete, HideCallback onHide);
   static bool IsInitialized();
   static void ActivateApp();
+  static void SetAdvertiserTrackingEnabled(bool enabled);
   static void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                           const nlohmann::ordered_json& parameters = nlohmann::ordered_json::object());
 
