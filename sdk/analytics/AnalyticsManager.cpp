@@ -48,7 +48,6 @@ BundleTelemetry& AnalyticsManager::BundleEntries() {
 }
 
 void AnalyticsManager::Initialize(const SDKBundleSettings*, bool) {
-  SDKBundle::SetTelemetry(&BundleEntries());
   FBMgr::Instance().Init();
   ZKLog::Log(kBundleTag, "Initializing AnalyticsManager");
   SingularMgr::Instance().Init();

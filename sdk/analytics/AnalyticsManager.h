@@ -15,8 +15,7 @@ class AnalyticsManager {
  public:
   static constexpr std::string_view TAG = "KestrelAnalytics";
 
-  // Starts the social, then the attribution service, and makes SDKBundle's telemetry reach them; neither
-  // argument is used.
+  // Starts the social, then the attribution service; neither argument is used.
   static void Initialize(const SDKBundleSettings* settings, bool consent);
   // Only for a store install.
   static void InstantiateGameAnalytics();

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/AndroidBridge.h"
+#include "sdk/ads/BundleLayers.h"
 #include "sdk/bootstrap/ZKCoDelegator.h"
 #include "sdk/consent/ConsentMgr.h"
 #include "sdk/minutes/ZKSDKTime.h"
@@ -14,7 +15,7 @@
 namespace Kestrel::Bundles::Internal {
 
 BundleServices& ZKSDKBundleBehaviour::Services() {
-  static BundleServices services;
+  static BundleServices services = BundleLayers();
   return services;
 }
 

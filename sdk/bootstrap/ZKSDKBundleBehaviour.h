@@ -34,7 +34,7 @@ class ZKSDKBundleBehaviour : public engine::Component {
   static constexpr std::string_view TAG = "ZKSDKBundle";
   static constexpr std::string_view StoreInstaller = "com.android.vending";
 
-  // Set before the bootstrap wakes.
+  // The bundle's own layers unless replaced before the bootstrap wakes.
   static void SetServices(BundleServices services);
   // A store install was found at start-up.
   static bool IsCheckKey() { return isCheckKey_; }

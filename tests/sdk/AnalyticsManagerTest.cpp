@@ -19,6 +19,7 @@ TEST_F(AnalyticsManagerTest, InitializeStartsSocialAndAttributionAndCarriesTheBu
   WriteSettings(R"({"SingularAPIkey": "key-abc", "SingularSecretkey": "secret-def", "facebookAppId": "app-ghi"})");
   SDKBundle::Reset();
   Kestrel::Bundles::Internal::ZKLog::Initialize(Kestrel::Bundles::Internal::ZKLogLevel::DEBUG);
+  SDKBundle::SetTelemetry(&AnalyticsManager::BundleEntries());
   AnalyticsManager::Initialize(SDKBundle::SDKSettings(), true);
   EXPECT_TRUE(engine::AttributionService::IsInitialized());
   EXPECT_EQ(engine::AttributionService::GlobalProperty("app version"), engine::AppVersion());
