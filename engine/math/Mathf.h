@@ -15,6 +15,7 @@
 //   reads 0 and the yaw takes the whole turn about the vertical.
 // - Quaternions are (x, y, z, w) with w the scalar part; a * b applies b first, then a.
 
+#include <cmath>
 #include <limits>
 
 namespace engine::Mathf {
@@ -25,5 +26,13 @@ inline constexpr float Rad2Deg = 180.0f / PI;
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 constexpr float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
+
+// The shortest turn from `current` to `target`, in (-180, 180].
+inline float DeltaAngle(float current, float target) {
+  const float difference = target - current;
+  float delta = difference - std::floor(difference / 360.0f) * 360.0f;
+  if (delta > 180.0f) delta -= 360.0f;
+  return delta;
+}
 
 }  // namespace engine::Mathf

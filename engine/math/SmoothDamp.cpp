@@ -56,4 +56,9 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
   return output;
 }
 
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                      float maxSpeed) {
+  return SmoothDamp(current, current + Mathf::DeltaAngle(current, target), velocity, smoothTime, deltaTime, maxSpeed);
+}
+
 }  // namespace engine

@@ -18,4 +18,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
                    float maxSpeed = Mathf::Infinity);
 
+// The same spring for an angle in degrees, taking the shorter way round to the target.
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                      float maxSpeed = Mathf::Infinity);
+
 }  // namespace engine
