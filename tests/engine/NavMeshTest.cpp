@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshLibrary.h"
+#include "support/NavFloors.h"
 
 namespace {
 
@@ -13,14 +14,7 @@ using engine::NavFloor;
 using engine::NavMesh;
 using engine::Vector3;
 
-// 10 m x 10 m with a wall from z = 0 to z = 8 across the middle: the only way from left to right is
-// through the gap at the far side.
-NavFloor WalledFloor() {
-  NavFloor floor;
-  floor.AddRect(0, 0, 10, 10, 0);
-  floor.AddObstacle({5, 0.5f, 4}, {2, 1, 8});
-  return floor;
-}
+using testsupport::WalledFloor;
 
 bool InsideWall(Vector3 p) { return p.x > 4.0f && p.x < 6.0f && p.z < 8.0f; }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/nav/NavHelper.h"
+#include "support/NavFloors.h"
 
 namespace {
 
@@ -16,13 +17,7 @@ using Pebblekit::NavHelper;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// 10 m x 10 m with a wall from z = 0 to z = 8 across the middle.
-engine::NavFloor WalledFloor() {
-  engine::NavFloor floor;
-  floor.AddRect(0, 0, 10, 10, 0);
-  floor.AddObstacle({5, 0.5f, 4}, {2, 1, 8});
-  return floor;
-}
+using testsupport::WalledFloor;
 
 class NavHelperTest : public ::testing::Test {
  protected:
