@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -11,6 +12,7 @@ namespace {
 
 struct ResourceIndex {
   std::filesystem::path root;
+  unsigned generation = 0;
   // Lower-cased relative path with extension -> file.
   std::unordered_map<std::string, std::filesystem::path> files;
 };
@@ -42,6 +44,7 @@ std::string NormalisedKey(std::string_view path, std::string_view extension) {
 void Resources::SetRoot(const std::filesystem::path& root) {
   ResourceIndex& index = Index();
   index.root = root;
+  ++index.generation;
   index.files.clear();
   std::error_code ec;
   if (!std::filesystem::is_directory(root, ec)) {
@@ -56,7 +59,11 @@ void Resources::SetRoot(const std::filesystem::path& root) {
   }
 }
 
+std::string Resources::Key(std::string_view path) { return NormalisedKey(path, {}); }
+
 const std::filesystem::path& Resources::Root() { return Index().root; }
+
+unsigned Resources::Generation() { return Index().generation; }
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view path, std::string_view extension) {
   const auto& files = Index().files;
@@ -85,6 +92,45 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   auto text = LoadFile(path, ".txt");
   if (text && text->rfind("\xEF\xBB\xBF", 0) == 0) text->erase(0, 3);
   return text;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+  const auto file = Find(path, ".json");
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) {
+    Log::Error("Data asset " + std::string(path) + " cannot be read: " + file->string());
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  if (parsed.is_discarded()) {
+    Log::Error("Data asset " + std::string(path) + " is not valid JSON");
+    return std::nullopt;
+  }
+  if (!parsed.is_object()) {
+    Log::Error("Data asset " + std::string(path) + " is not a JSON object");
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+std::vector<std::string> Resources::PathsWithExtension(std::string_view extension) {
+  const std::string suffix = Lower(extension);
+  std::vector<std::string> paths;
+  for (const auto& [key, file] : Index().files) {
+    if (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      const std::string relative = std::filesystem::relative(file, Index().root).generic_string();
+      paths.push_back(relative.substr(0, relative.size() - suffix.size()));
+    }
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
 }
 
 }  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/scene/Template.h"
+
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Instantiate.h"
+
+namespace engine {
+namespace {
+
+struct TemplateCache {
+  unsigned generation = 0;
+  // Resources::Key of the path -> template; null for one that did not parse, so it is reported once.
+  std::unordered_map<std::string, std::shared_ptr<const Template>> templates;
+};
+
+TemplateCache& Cache() {
+  static TemplateCache cache;
+  return cache;
+}
+
+std::string ShortName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+bool Fail(std::string& error, std::string reason) {
+  error = std::move(reason);
+  return false;
+}
+
+bool ReadVector(const nlohmann::json& json, Vector3& out) {
+  if (!json.is_array() || json.size() != 3) return false;
+  for (const auto& item : json) {
+    if (!item.is_number()) return false;
+  }
+  out = {json[0].get<float>(), json[1].get<float>(), json[2].get<float>()};
+  return true;
+}
+
+// Reads one scene object and its subtree; false with the reason (naming the object) when it does not fit.
+bool ParseNode(const nlohmann::json& json, TemplateNode& node, const std::string& where, std::size_t& count,
+               std::string& error) {
+  if (!json.is_object()) return Fail(error, where + " is not a JSON object");
+  ++count;
+  for (const auto& [key, value] : json.items()) {
+    if (key == "name") {
+      if (!value.is_string()) return Fail(error, where + ": name is not a text");
+      node.name = value.get<std::string>();
+    } else if (key == "active") {
+      if (!value.is_boolean()) return Fail(error, where + ": active is not true or false");
+      node.active = value.get<bool>();
+    } else if (key == "layer") {
+      if (!value.is_number_integer() || value.get<std::int64_t>() < 0 || value.get<std::int64_t>() > 31) {
+        return Fail(error, where + ": layer is not a whole number from 0 to 31");
+      }
+      node.layer = value.get<int>();
+    } else if (key == "position") {
+      if (!ReadVector(value, node.localPosition)) return Fail(error, where + ": position is not [x, y, z]");
+    } else if (key == "rotation") {
+      Vector3 euler;
+      if (!ReadVector(value, euler)) return Fail(error, where + ": rotation is not [x, y, z] in degrees");
+      node.localRotation = Quaternion::Euler(euler);
+    } else if (key == "scale") {
+      if (!ReadVector(value, node.localScale)) return Fail(error, where + ": scale is not [x, y, z]");
+    } else if (key == "components") {
+      if (!value.is_array()) return Fail(error, where + ": components is not an array");
+      for (const auto& entry : value) {
+        const auto type = entry.is_object() ? entry.find("type") : entry.end();
+        if (type == entry.end() || !type->is_string()) {
+          return Fail(error, where + ": a component has no type");
+        }
+        const ComponentType* registered = ComponentRegistry::Find(type->get<std::string>());
+        if (!registered) return Fail(error, where + ": unknown component type " + type->get<std::string>());
+        TemplateComponent component{registered, nlohmann::json::object()};
+        for (const auto& [member, content] : entry.items()) {
+          if (member == "fields") {
+            if (!content.is_object()) return Fail(error, where + ": fields of " + registered->name + " is not an object");
+            component.fields = content;
+          } else if (member != "type") {
+            return Fail(error, where + ": component " + registered->name + " has an unknown member " + member);
+          }
+        }
+        node.components.push_back(std::move(component));
+      }
+    } else if (key == "children") {
+      if (!value.is_array()) return Fail(error, where + ": children is not an array");
+      node.children.reserve(value.size());
+      for (const auto& childJson : value) {
+        TemplateNode& child = node.children.emplace_back();
+        child.name = "GameObject";
+        const auto childName = childJson.is_object() ? childJson.find("name") : childJson.end();
+        const std::string label =
+            childName != childJson.end() && childName->is_string() ? childName->get<std::string>() : child.name;
+        if (!ParseNode(childJson, child, where + "/" + label, count, error)) return false;
+      }
+    } else {
+      return Fail(error, where + ": unknown member " + key);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const Template> Template::Parse(std::string_view json, std::string_view path) {
+  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+  if (parsed.is_discarded()) {
+    Log::Error("Template " + std::string(path) + " not loaded: not valid JSON");
+    return nullptr;
+  }
+  std::shared_ptr<Template> loaded(new Template());
+  loaded->path_ = std::string(path);
+  loaded->root_.name = ShortName(path);
+  std::string error;
+  if (!ParseNode(parsed, loaded->root_, loaded->root_.name.empty() ? "root" : loaded->root_.name,
+                 loaded->objectCount_, error)) {
+    Log::Error("Template " + std::string(path) + " not loaded: " + error);
+    return nullptr;
+  }
+  detail::CheckTemplate(*loaded);
+  return loaded;
+}
+
+std::shared_ptr<const Template> Template::Load(std::string_view path) {
+  TemplateCache& cache = Cache();
+  if (cache.generation != Resources::Generation()) {
+    cache.templates.clear();
+    cache.generation = Resources::Generation();
+  }
+  std::string key = Resources::Key(path);
+  if (const auto found = cache.templates.find(key); found != cache.templates.end()) return found->second;
+  if (!Exists(path)) return nullptr;
+  const auto text = Resources::LoadFile(path, ".json");
+  std::shared_ptr<const Template> loaded = text ? Parse(*text, path) : nullptr;
+  cache.templates.emplace(std::move(key), loaded);
+  return loaded;
+}
+
+bool Template::Exists(std::string_view path) { return Resources::Find(path, ".json").has_value(); }
+
+void Template::ClearCache() { Cache() = TemplateCache{}; }
+
+std::string Template::ToString() const { return name() + " (engine.Template)"; }
+
+}  // namespace engine

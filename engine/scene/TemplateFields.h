@@ -1,0 +1,222 @@
+#pragma once
+// Reads the fields of one component of a template (or of a data asset) from its JSON object. A type's
+// BindFields names each field once:
+//   void WindowInfo::BindFields(engine::TemplateFields& fields) {
+//     fields("mBlockCtrl", mBlockCtrl);
+//     fields("windowType", windowType);
+//   }
+// Field kinds and their JSON form:
+//   bool: true/false; integers: whole numbers in range; float, double: numbers; std::string: text;
+//   enumerations: a member name (enums with a name table, case ignored) or a whole number;
+//   Vector3: [x, y, z]; Color: "#RRGGBB", "#RRGGBBAA" or [r, g, b, a];
+//   Ref<SceneObject>, Ref<SomeComponent>: {"ref": "Panel/Button"}, a path of child names below the
+//     template's root ("" or "." is the root itself), or null; a component reference takes the first
+//     component of its class on that object;
+//   std::shared_ptr<const Template>: the resource path of another template, or null;
+//   const Sprite*: the resource path of a sprite, or null;
+//   std::vector of any of these: a JSON array; elements that do not fit (or name no template) are left out.
+// A field missing from the JSON keeps its value; one that does not fit keeps it too and is reported
+// when the reader reports (templates when they load, data assets); the copies that Instantiate makes
+// read quietly.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EnumTable.h"
+#include "engine/core/TypeName.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/resources/Sprite.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+class Template;
+
+class TemplateFields {
+ public:
+  struct Context {
+    // References resolve below this object (the copy's root); none leaves them empty.
+    SceneObject* scope = nullptr;
+    // Names the fields in reports ("UI/Win_Main: Panel/Close (Button)").
+    std::string_view where;
+    bool report = false;
+    // Off while a template is checked: a referenced template must exist but is not loaded yet, so that
+    // templates may refer to each other.
+    bool loadTemplates = true;
+  };
+
+  TemplateFields(const nlohmann::json& fields, const Context& context);
+
+  template <typename T>
+  void operator()(std::string_view name, T& value) {
+    if (context_.report) read_.push_back(name);
+    if (!fields_.is_object()) return;
+    const auto found = fields_.find(name);
+    if (found == fields_.end()) return;
+    field_ = name;
+    T parsed = value;
+    if (Read(*found, parsed)) value = std::move(parsed);
+  }
+
+  // Reports the fields that no binder read (when reporting).
+  void ReportUnread() const;
+
+ private:
+  template <typename>
+  struct IsVector : std::false_type {};
+  template <typename U>
+  struct IsVector<std::vector<U>> : std::true_type {
+    using Element = U;
+  };
+  template <typename>
+  struct IsRef : std::false_type {};
+  template <typename U>
+  struct IsRef<Ref<U>> : std::true_type {
+    using Target = U;
+  };
+
+  template <typename T>
+  bool Read(const nlohmann::json& json, T& value);
+  template <typename T>
+  bool ReadInteger(const nlohmann::json& json, T& value);
+  template <typename T>
+  bool ReadEnum(const nlohmann::json& json, T& value);
+  template <typename U>
+  bool ReadRef(const nlohmann::json& json, Ref<U>& value);
+  bool ReadVector3(const nlohmann::json& json, Vector3& value);
+  bool ReadColor(const nlohmann::json& json, Color& value);
+  bool ReadTemplate(const nlohmann::json& json, std::shared_ptr<const Template>& value);
+  bool ReadSprite(const nlohmann::json& json, const Sprite*& value);
+  // The object a {"ref": path} names; false (reported) when the JSON or the path does not fit.
+  bool ResolveObject(const nlohmann::json& json, SceneObject*& object);
+  // Reports a value that does not fit and returns false.
+  bool Mismatch(std::string_view expected, const nlohmann::json& json);
+  void Report(std::string_view message) const;
+
+  const nlohmann::json& fields_;
+  Context context_;
+  std::string_view field_;
+  std::vector<std::string_view> read_;
+};
+
+template <typename T>
+bool TemplateFields::Read(const nlohmann::json& json, T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!json.is_boolean()) return Mismatch("true or false", json);
+    value = json.get<bool>();
+    return true;
+  } else if constexpr (std::is_integral_v<T>) {
+    return ReadInteger(json, value);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!json.is_number()) return Mismatch("a number", json);
+    value = json.get<T>();
+    return true;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!json.is_string()) return Mismatch("a text", json);
+    value = json.get<std::string>();
+    return true;
+  } else if constexpr (std::is_enum_v<T>) {
+    return ReadEnum(json, value);
+  } else if constexpr (std::is_same_v<T, Vector3>) {
+    return ReadVector3(json, value);
+  } else if constexpr (std::is_same_v<T, Color>) {
+    return ReadColor(json, value);
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<const Template>>) {
+    return ReadTemplate(json, value);
+  } else if constexpr (std::is_same_v<T, const Sprite*>) {
+    return ReadSprite(json, value);
+  } else if constexpr (IsRef<T>::value) {
+    return ReadRef(json, value);
+  } else if constexpr (IsVector<T>::value) {
+    if (!json.is_array()) return Mismatch("an array", json);
+    // Elements that do not fit are left out (and reported); the others keep their order.
+    T items;
+    items.reserve(json.size());
+    for (const auto& element : json) {
+      typename IsVector<T>::Element item{};
+      if (Read(element, item)) items.push_back(std::move(item));
+    }
+    value = std::move(items);
+    return true;
+  } else {
+    static_assert(!sizeof(T), "this field type cannot be read from a template");
+  }
+}
+
+template <typename T>
+bool TemplateFields::ReadInteger(const nlohmann::json& json, T& value) {
+  if (!json.is_number_integer()) return Mismatch("a whole number", json);
+  if (json.is_number_unsigned()) {
+    const auto number = json.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return Mismatch("a smaller number", json);
+    value = static_cast<T>(number);
+    return true;
+  }
+  const auto number = json.get<std::int64_t>();
+  if constexpr (std::is_signed_v<T>) {
+    if (number < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+        number > static_cast<std::int64_t>(std::numeric_limits<T>::max())) {
+      return Mismatch("a number in range", json);
+    }
+  } else if (number < 0) {
+    return Mismatch("a number of zero or more", json);
+  }
+  value = static_cast<T>(number);
+  return true;
+}
+
+template <typename T>
+bool TemplateFields::ReadEnum(const nlohmann::json& json, T& value) {
+  using Underlying = std::underlying_type_t<T>;
+  if (json.is_string()) {
+    if constexpr (requires { EnumTableOf(T{}); }) {
+      if (const auto parsed = ParseEnum<T>(json.get<std::string>())) {
+        value = *parsed;
+        return true;
+      }
+      return Mismatch(std::string("a member of ") + std::string(EnumTableFor<T>().TypeName()), json);
+    } else {
+      return Mismatch("a whole number", json);
+    }
+  }
+  Underlying number{};
+  if (!ReadInteger(json, number)) return false;
+  value = static_cast<T>(number);
+  return true;
+}
+
+template <typename U>
+bool TemplateFields::ReadRef(const nlohmann::json& json, Ref<U>& value) {
+  if (json.is_null()) {
+    value.Reset();
+    return true;
+  }
+  SceneObject* object = nullptr;
+  if (!ResolveObject(json, object)) return false;
+  if (!object) {
+    value.Reset();
+    return true;
+  }
+  if constexpr (std::is_same_v<U, SceneObject>) {
+    value = Ref<SceneObject>(object);
+  } else {
+    U* component = object->GetComponent<U>();
+    if (!component) {
+      Report("no " + TypeName<U>() + " on " + json.dump());
+      return false;
+    }
+    value = Ref<U>(component);
+  }
+  return true;
+}
+
+}  // namespace engine
