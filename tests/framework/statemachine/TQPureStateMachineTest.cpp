@@ -14,7 +14,10 @@ TIDEWELL_ENUM(WalkerState, int, Idle = 0, Move = 5, Ride, Leave)
 
 using Pebblekit::StateHandlerTable;
 
+// Polymorphic like the actors' real bases: GCC's vptr sanitizer misreads a call through a member
+// pointer into a non-polymorphic base that does not start the object.
 struct WalkerBase {
+  virtual ~WalkerBase() = default;
   std::vector<std::string> calls;
   void Leave_EnterState() { calls.push_back("Leave_EnterState"); }
 };
