@@ -38,8 +38,9 @@ class NavMesh {
   NavMesh(const NavMesh&) = delete;
   NavMesh& operator=(const NavMesh&) = delete;
 
-  // The corners of the shortest path over all areas, from start to end, both taken onto the mesh.
-  // False, with no corners, when either point is off the mesh or no complete path joins them.
+  // The corners of the shortest path over all areas, from start to end, both taken onto the mesh (which
+  // lies up to about a cell height above the floor it was built from). False, with no corners, when
+  // either point is more than querySnapDistance off the mesh or no complete path joins them.
   bool CalculatePath(Vector3 start, Vector3 end, std::vector<Vector3>& corners) const;
 
   int PolygonCount() const;
