@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/SimulatorSettings.h"
 #include "engine/services/Telemetry.h"
+#include "shell/StartupScene.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   gPlayer = &player;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  Tidewell::LoadStartupScene();
 
   if (options->headless || options->seconds) {
     player.RunHeadless(options->seconds.value_or(1e300), options->frameTime);

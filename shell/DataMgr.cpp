@@ -1,0 +1,136 @@
+#include "shell/DataMgr.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Culture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/services/TelemetryAnalytics.h"
+#include "framework/events/EventManager.h"
+#include "shell/events/AppEvents.h"
+#include "shell/events/FloorAndHeroEvents.h"
+#include "shell/events/ParkEvents.h"
+
+using Pebblekit::EventManager;
+
+namespace {
+
+constexpr float kSaveDataSecs = 60.0f;
+
+// One design event: the id, then ":" and the parts joined by "_".
+void SendDesignEvent(std::string_view name, std::initializer_list<std::string> parts) {
+  std::string id(name);
+  id += ':';
+  bool first = true;
+  for (const std::string& part : parts) {
+    if (!first) id += '_';
+    id += part;
+    first = false;
+  }
+  engine::AnalyticsService::DesignEvent(id);
+}
+
+}  // namespace
+
+void DataMgr::Init(const std::string& /*resDir*/) {
+  mMaxItemID = std::make_unique<Pebblekit::IntCfgKey>("Global_MaxItemID", 0);
+  mSaveDataCountDown = std::make_unique<Pebblekit::CountDown>(kSaveDataSecs, [this] { SaveData(); }, "SaveData");
+  EventManager::AddListener(this, &DataMgr::OnFactoryUnlock);
+  EventManager::AddListener(this, &DataMgr::OnFactoryUpLevel);
+  EventManager::AddListener(this, &DataMgr::OnFloorUnlock);
+  EventManager::AddListener(this, &DataMgr::OnGameSave);
+  mKeyAdRewardCount = std::make_unique<Pebblekit::IntCfgKey>("Global_AdRewardCount", 0);
+  mKeyAdInterCount = std::make_unique<Pebblekit::IntCfgKey>("Global_AdInterCount", 0);
+}
+
+void DataMgr::LogicUpdate() {
+  UpdateTouchSpeed(engine::Time::deltaTime());
+  if (mSaveDataCountDown) mSaveDataCountDown->Tick();
+}
+
+void DataMgr::UpdateTouchSpeed(float dt) {
+  mTouchAcc += dt * Touch_MaxAcc * -3.0f;
+  if (mTouchAcc < 0.0f) mTouchAcc = Touch_MinAcc;
+  mTouchAcc = std::clamp(mTouchAcc, Touch_MinAcc, Touch_MaxAcc);
+  mTouchSpeed = std::clamp(mTouchSpeed + mTouchAcc * dt, 1.0f, Touch_MaxSpeed);
+}
+
+void DataMgr::ClearData() { engine::PrefStore::Current().DeleteAll(); }
+
+void DataMgr::SaveData() {
+  engine::Log::Info("DataMgr SaveData");
+  engine::PrefStore::Current().Save();
+}
+
+void DataMgr::OnFactoryUnlock(const LGEventFactoryUnlock& /*evt*/) { SaveData(); }
+void DataMgr::OnFactoryUpLevel(const LGEventFactoryUpLevel& /*evt*/) { SaveData(); }
+void DataMgr::OnFloorUnlock(const LGEventFloorUnlock& /*evt*/) { SaveData(); }
+void DataMgr::OnGameSave(const LGEventGameSave& /*evt*/) { SaveData(); }
+
+int DataMgr::NewItemID() {
+  if (!mMaxItemID) {
+    engine::Log::Error("DataMgr NewItemID before Init");
+    return 0;
+  }
+  const int last = mMaxItemID->Val();
+  if (last == std::numeric_limits<int>::max()) {
+    engine::Log::Error("DataMgr NewItemID: every item ID has been handed out");
+    return 0;
+  }
+  mMaxItemID->SetVal(last + 1);
+  return last + 1;
+}
+
+int DataMgr::NewDynamicID() {
+  const int id = _mDynamicID;
+  const int next = id + 1;
+  _mDynamicID = next == std::numeric_limits<int>::max() ? 0 : next;
+  return id;
+}
+
+int DataMgr::CommonAD2LimitCount(CommonAdType adType) const {
+  if (const int* count = mCommonAd2CountDict.Find(adType)) return *count;
+  return mDefaultAdLimitCount;
+}
+
+void DataMgr::ReportFactoryUnlock(int facID) {
+  SendDesignEvent("FactoryUnlock", {engine::Culture::FormatPadded(facID, 4)});
+}
+
+void DataMgr::ReportAdRewardCount(int count) {
+  SendDesignEvent("AdRewardCount", {engine::Culture::FormatPadded(count, 4)});
+}
+
+void DataMgr::ReportAdInterCount(int count) {
+  SendDesignEvent("AdInterCount", {engine::Culture::FormatPadded(count, 4)});
+}
+
+void DataMgr::ReportAdTotalCount(std::int64_t count) {
+  SendDesignEvent("AdTotalCount", {engine::Culture::FormatPadded(count, 4)});
+}
+
+void DataMgr::ReportFloorUnlock(int facID, int floorNum) {
+  SendDesignEvent("FloorUnlock", {engine::Culture::FormatPadded(facID, 4), engine::Culture::FormatPadded(floorNum, 3)});
+}
+
+void DataMgr::ReportFactoryUpLevel(int facID, int level) {
+  SendDesignEvent("FactoryUpLevel", {engine::Culture::FormatPadded(facID, 4), engine::Culture::FormatPadded(level, 3)});
+}
+
+void DataMgr::ReportFloorPrestigeUp(int facID, int floorNum, int level) {
+  SendDesignEvent("PrestigeUp", {engine::Culture::FormatPadded(facID, 4), engine::Culture::FormatPadded(floorNum, 3),
+                                 engine::Culture::FormatPadded(level, 3)});
+}
+
+void DataMgr::AddIAPData(std::string_view /*id*/, bool /*isConsumable*/, float /*defaultPrice*/,
+                         std::string_view /*desc*/, std::string_view /*rewardType*/) {}
+
+void DataMgr::StartPurchase(std::string_view /*purchaseID*/) {}
+
+void DataMgr::RestorePurchase() {}
+
+std::string DataMgr::CostOfPurchaseId(std::string_view /*purchaseID*/, std::string_view defaultStr) const {
+  return std::string(defaultStr);
+}

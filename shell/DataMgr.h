@@ -1,0 +1,129 @@
+#pragma once
+// The game's data manager, one scene component: the designer-tuned numbers the other subsystems read,
+// the persisted item-ID counter, the 60 s autosave and the save on request, the ad counters and the
+// analytics design events, and the store hooks (this product calls no app store, so they stay empty).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "framework/prefs/IntCfgKey.h"
+#include "framework/routine/CountDown.h"
+#include "framework/singleton/TQSingletonBehaviour.h"
+#include "monetisation/CommonAd2CountDict.h"
+#include "monetisation/RewardTypes.h"
+#include "shell/HitStrings.h"
+
+class LGEventFactoryUnlock;
+class LGEventFactoryUpLevel;
+class LGEventFloorUnlock;
+class LGEventGameSave;
+
+class DataMgr : public TQSingletonBehaviour<DataMgr> {
+ public:
+  // Designer fields; the scene may override every default.
+  HitStrings Strings;
+  int MaxShowFlyTime = 60;
+  int MaxAdBtnSecs = 15;
+  std::vector<FlyRewardType> FlyRewardTypes = {FlyRewardType::AddHero, FlyRewardType::Boost, FlyRewardType::Coin,
+                                               FlyRewardType::Profit};
+  float FlyCashRewardMinSeconds = 60.0f;
+  float FlyCashRewardMaxSeconds = 90.0f;
+  float GoldCashRewardMinSeconds = 30.0f;
+  float GoldCashRewardMaxSeconds = 90.0f;
+  bool mIsShowBanner = false;
+  int TriggerAdAfterSecs = 120;
+  int TriggerAdAfterClickCount = 20;
+  std::int64_t OfflineRewardMinSeconds = 60;
+  std::int64_t OfflineRewardMaxSeconds = 300;
+  float OfflineRewardDefaultMulti = 0.1f;
+  int MaxAutoCollectSecs = 60;
+  float IntervalOfAutoCollectSecs = 0.5f;
+  int MaxProfitSecs = 60;
+  float MAX_BOOST_TIME = 60.0f;
+  bool mIsShowFlyTxt = true;
+  bool mShowDecimal = false;
+  engine::Vector3 FlyEarnTxtOffset{0.0f, 0.8f, 0.0f};
+  float FlyEarnTxtRandom = 0.2f;
+  float FlyTxtBaseScale = 0.1f;
+  float FlyTxtMultiByLevel = 0.01f;
+  bool mEnableAD = true;
+  bool mCanNoAd = false;
+  std::string mTmpNoAd = "noadslite";
+  std::string mForeverNoAd = "noadsplus";
+  int mDefaultAdLimitCount = 10;
+  CommonAd2CountDict mCommonAd2CountDict;
+  bool mEnableDiamond = false;
+
+  // Touch speed-up (nothing calls AddTouchAcc in this product, so the speed stays 1).
+  bool mEnableScaleScene = true;
+  float mTouchSpeed = 1.0f;
+  float Touch_MaxSpeed = 2.0f;
+  float Touch_MinAcc = -5.0f;
+  float mTouchAcc = -5.0f;
+  float Touch_MaxAcc = 5.0f;
+
+  // The placement of the last rewarded request.
+  std::optional<CommonAdType> mLastRewardADType;
+
+  // Once, from start-up, with the project's short name: keys, autosave and save listeners.
+  void Init(const std::string& resDir);
+  void LogicUpdate();
+  // Deletes every key of the preference store.
+  void ClearData();
+  // Flushes the preference store to disk.
+  void SaveData();
+
+  // The next item ID, persisted at once under "Global_MaxItemID"; the first is 1. Once every positive
+  // int has been handed out it logs an error and gives 0, which is never a valid ID.
+  int NewItemID();
+  // A run-time ID, not persisted; after 2147483646 it starts again at 0.
+  static int NewDynamicID();
+  static void ResetDynamicID() { _mDynamicID = 0; }
+
+  int CommonAD2LimitCount(CommonAdType adType) const;
+
+  // Analytics design events.
+  static void ReportFactoryUnlock(int facID);
+  static void ReportAdRewardCount(int count);
+  static void ReportAdInterCount(int count);
+  static void ReportAdTotalCount(std::int64_t count);
+  static void ReportFloorUnlock(int facID, int floorNum);
+  static void ReportFactoryUpLevel(int facID, int level);
+  static void ReportFloorPrestigeUp(int facID, int floorNum, int level);
+
+  // Store hooks: this product calls no store, so no purchase event ever follows them.
+  void AddIAPData(std::string_view id, bool isConsumable, float defaultPrice, std::string_view desc,
+                  std::string_view rewardType);
+  void StartPurchase(std::string_view purchaseID);
+  void RestorePurchase();
+  std::string CostOfPurchaseId(std::string_view purchaseID, std::string_view defaultStr) const;
+  std::string_view TmpNoAdDesc() const { return "-"; }
+  std::string_view ForeverNoAdDesc() const { return "-"; }
+  void PauseEditorGame() {}
+
+  void AddTouchAcc() { mTouchAcc = Touch_MaxAcc; }
+
+  const Pebblekit::IntCfgKey* MaxItemIDKey() const { return mMaxItemID.get(); }
+  const Pebblekit::IntCfgKey* AdRewardCountKey() const { return mKeyAdRewardCount.get(); }
+  const Pebblekit::IntCfgKey* AdInterCountKey() const { return mKeyAdInterCount.get(); }
+  const Pebblekit::CountDown* SaveDataCountDown() const { return mSaveDataCountDown.get(); }
+  bool IsInitialised() const { return mMaxItemID != nullptr; }
+
+ private:
+  void OnFactoryUnlock(const LGEventFactoryUnlock& evt);
+  void OnFactoryUpLevel(const LGEventFactoryUpLevel& evt);
+  void OnFloorUnlock(const LGEventFloorUnlock& evt);
+  void OnGameSave(const LGEventGameSave& evt);
+  void UpdateTouchSpeed(float dt);
+
+  static inline int _mDynamicID = 0;
+  std::unique_ptr<Pebblekit::IntCfgKey> mMaxItemID;
+  std::unique_ptr<Pebblekit::IntCfgKey> mKeyAdRewardCount;
+  std::unique_ptr<Pebblekit::IntCfgKey> mKeyAdInterCount;
+  std::unique_ptr<Pebblekit::CountDown> mSaveDataCountDown;
+};

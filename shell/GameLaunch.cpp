@@ -1,0 +1,54 @@
+#include "shell/GameLaunch.h"
+
+#include <cstdint>
+
+#include "engine/core/Culture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/DisplaySettings.h"
+
+namespace Tidewell {
+namespace {
+
+constexpr int kTargetFrameRate = 120;
+
+std::optional<engine::Vector3> ParkEntry(const std::vector<engine::Vector3>& bounds, int parkIndex,
+                                         std::string_view field) {
+  if (parkIndex >= 1 && static_cast<std::size_t>(parkIndex) <= bounds.size()) {
+    return bounds[static_cast<std::size_t>(parkIndex - 1)];
+  }
+  engine::Log::Error(engine::Culture::Format("GameLaunch {0} has no entry for park {1} ({2} entries)", field,
+                                             parkIndex, bounds.size()));
+  return std::nullopt;
+}
+
+}  // namespace
+
+void GameLaunch::OnPreInit() { engine::DisplaySettings::SetTargetFrameRate(kTargetFrameRate); }
+
+std::string GameLaunch::RandomCustomer() const {
+  if (mCustomers.empty()) {
+    engine::Log::Error("GameLaunch mCustomers is empty");
+    return {};
+  }
+  const auto count = static_cast<std::int32_t>(mCustomers.size());
+  return mCustomers[static_cast<std::size_t>(engine::Random::Range(0, count))];
+}
+
+std::string GameLaunch::CashierTemplate(bool first) const {
+  const std::size_t index = first ? 0 : 1;
+  if (index < mCashiers.size()) return mCashiers[index];
+  engine::Log::Error(
+      engine::Culture::Format("GameLaunch mCashiers has no entry {0} ({1} entries)", index, mCashiers.size()));
+  return mCashiers.empty() ? std::string() : mCashiers.front();
+}
+
+std::optional<engine::Vector3> GameLaunch::CameraHighestOf(int parkIndex) const {
+  return ParkEntry(CameraHighest, parkIndex, "CameraHighest");
+}
+
+std::optional<engine::Vector3> GameLaunch::CameraLowestOf(int parkIndex) const {
+  return ParkEntry(CameraLowest, parkIndex, "CameraLowest");
+}
+
+}  // namespace Tidewell

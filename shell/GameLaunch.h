@@ -1,0 +1,44 @@
+#pragma once
+// The game's launcher: the feature switches, the game's tables, managers and first windows, and the
+// designer-tuned numbers and template names the park model reads through Instance.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "shell/Launch.h"
+
+namespace Tidewell {
+
+class GameLaunch : public Launch<GameLaunch> {
+ public:
+  // A block's second seat arrives when a level-up reaches this level.
+  int mUnlockSecondLV = 10;
+  // Gate time: mQuerySecs - mQuerySecsByLV x min(5, attendant speed level) seconds.
+  float mQuerySecs = 3.0f;
+  float mQuerySecsByLV = 0.4f;
+  // Visitor templates, drawn uniformly per request.
+  std::vector<std::string> mCustomers = {"Customer"};
+  // Attendant templates: entry 0 for a park's first attendant, entry 1 for every other one.
+  std::vector<std::string> mCashiers = {"Cashier"};
+  // Camera bounds per park, entry Index - 1.
+  std::vector<engine::Vector3> CameraHighest;
+  std::vector<engine::Vector3> CameraLowest;
+
+  // A visitor template name drawn uniformly from mCustomers; empty (with an error) when it is empty.
+  std::string RandomCustomer() const;
+  // The template of a park's first attendant (first true) or of any other; a missing entry falls back to
+  // entry 0 with an error, and an empty list gives empty text.
+  std::string CashierTemplate(bool first) const;
+  // The camera bounds of the park with this Index (1 to N); none, with an error, when the scene has no
+  // entry for it.
+  std::optional<engine::Vector3> CameraHighestOf(int parkIndex) const;
+  std::optional<engine::Vector3> CameraLowestOf(int parkIndex) const;
+
+ protected:
+  void OnPreInit() override;
+};
+
+}  // namespace Tidewell

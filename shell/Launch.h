@@ -1,0 +1,131 @@
+#pragma once
+// The launch object: owns the start-up sequence, ticks every manager once per frame in a fixed order and
+// asks for a save when the app loses focus or quits. Generic over its concrete launcher T, which adds the
+// game's switches, tables, managers and first windows through the hooks.
+//
+// Start-up: on wake, the culture and the never-sleep screen; on the first frame, the "Game_Version" key,
+// OnPreInit and the routine InitClient on the routine host, which loads the tables one after another
+// (InitRefDatas), then runs InitLogic and the version check. Until InitLogic has finished the frame tick
+// runs only the scheduler.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/AppVersion.h"
+#include "engine/core/Culture.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "engine/render/DisplaySettings.h"
+#include "engine/routine/Routine.h"
+#include "framework/events/EventManager.h"
+#include "framework/prefs/StringCfgKey.h"
+#include "framework/routine/CoDelegator.h"
+#include "framework/simulation/Simulation.h"
+#include "framework/singleton/TQSingletonBehaviour.h"
+#include "shell/DataMgr.h"
+#include "shell/events/AppEvents.h"
+
+template <typename T>
+class Launch : public TQSingletonBehaviour<T> {
+ public:
+  // The project's folder under the resource root; prefix of every project resource path.
+  std::string mProjectShortName;
+  bool inited = false;
+  std::unique_ptr<Pebblekit::StringCfgKey> mGameVersion;
+
+  // Frame-tick switches: steps 1 and 4, step 3, step 5 and step 6.
+  bool mIsUpdateDataMgr = true;
+  bool mIsUpdateOtherMgr = true;
+  bool mIsUpdateCameraMgr = true;
+  bool mIsUpdateGameLogic = true;
+  bool mIsUpdateFactoryDataMgr = true;
+  bool mIsUpdateFactoryViewMgr = true;
+
+  std::string ProjectResPath(std::string_view path) const { return mProjectShortName + "/" + std::string(path); }
+
+  // Asks for a save: the data manager flushes the store on LGEventGameSave.
+  void SaveData() { Pebblekit::EventManager::Broadcast(LGEventGameSave{}); }
+
+ protected:
+  void InitSingleton() override {
+    engine::Log::Info(engine::Culture::Format("{0} InitSingleton", engine::TypeName<T>()));
+    // Number and date text is "en-US" throughout (engine::Culture knows no other); nothing to switch.
+    engine::DisplaySettings::SetNeverSleep(true);
+  }
+
+  virtual void OnVersionInit(const std::string& /*ver*/) {}
+  virtual void OnVersionUpgrade(const std::string& /*oldVer*/, const std::string& /*newVer*/) {}
+  virtual void OnPreInit() {}
+  virtual void OnProcessRefDatas(std::vector<engine::Routine>& /*routines*/) {}
+  virtual void OnInitLogic() {}
+  virtual void OnLogicUpdate() {}
+
+  // The first frame.
+  void Start() override {
+    mGameVersion = std::make_unique<Pebblekit::StringCfgKey>("Game_Version", "");
+    OnPreInit();
+    Pebblekit::CoDelegator::Coroutine(InitClient());
+  }
+
+  // The frame tick.
+  void Update() override {
+    if (mIsUpdateOtherMgr) Pebblekit::Simulation::Tick();
+    if (!inited) return;
+    if (mIsUpdateDataMgr) {
+      if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->LogicUpdate();
+    }
+    if (mIsUpdateGameLogic) OnLogicUpdate();
+  }
+
+  void OnApplicationFocus(bool focus) override {
+    engine::Log::Info(engine::Culture::Format("{0} OnApplicationFocus {1}", engine::TypeName<T>(), focus));
+    if (focus) return;
+    SaveData();
+  }
+
+  void OnApplicationQuit() override {
+    engine::Log::Info(engine::Culture::Format("{0} OnApplicationQuit", engine::TypeName<T>()));
+    SaveData();
+  }
+
+  engine::Routine InitClient() {
+    co_await Pebblekit::CoDelegator::Coroutine(InitRefDatas());
+    InitLogic();
+    CheckVersion();
+  }
+
+  engine::Routine InitRefDatas() {
+    engine::Log::Info("RefDataMgr Init Start!!!");
+    std::vector<engine::Routine> routines;
+    OnProcessRefDatas(routines);
+    for (engine::Routine& routine : routines) co_await Pebblekit::CoDelegator::Coroutine(std::move(routine));
+    engine::Log::Info("RefDataMgr Init End!!!");
+    co_await engine::NextFrame{};
+  }
+
+  void InitLogic() {
+    if (DataMgr* dataMgr = DataMgr::Instance()) {
+      dataMgr->Init(mProjectShortName);
+    } else {
+      engine::Log::Error("Launch InitLogic: the scene has no DataMgr");
+    }
+    OnInitLogic();
+    inited = true;
+  }
+
+  // Stores the app's version and runs the first-install or the upgrade hook.
+  void CheckVersion() {
+    const std::string stored = mGameVersion->Val();
+    const std::string current(engine::AppVersion());
+    if (stored.empty()) {
+      mGameVersion->SetVal(current);
+      OnVersionInit(current);
+    } else if (stored != current) {
+      mGameVersion->SetVal(current);
+      OnVersionUpgrade(stored, current);
+    }
+  }
+};
