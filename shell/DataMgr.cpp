@@ -85,8 +85,7 @@ int DataMgr::NewItemID() {
 
 int DataMgr::NewDynamicID() {
   const int id = _mDynamicID;
-  const int next = id + 1;
-  _mDynamicID = next == std::numeric_limits<int>::max() ? 0 : next;
+  SetDynamicID(id + 1);
   return id;
 }
 

@@ -4,6 +4,7 @@
 // analytics design events, and the store hooks (this product calls no app store, so they stay empty).
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,9 @@ class DataMgr : public TQSingletonBehaviour<DataMgr> {
   int NewItemID();
   // A run-time ID, not persisted; after 2147483646 it starts again at 0.
   static int NewDynamicID();
+  static int mDynamicID() { return _mDynamicID; }
+  // Stores 0 instead of the largest int.
+  static void SetDynamicID(int value) { _mDynamicID = value == std::numeric_limits<int>::max() ? 0 : value; }
   static void ResetDynamicID() { _mDynamicID = 0; }
 
   int CommonAD2LimitCount(CommonAdType adType) const;

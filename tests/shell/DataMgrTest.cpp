@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/services/TelemetryRecorder.h"
+#include "framework/events/EventManager.h"
+#include "shell/DataMgr.h"
+#include "shell/ShellFixture.h"
+#include "shell/events/AppEvents.h"
+#include "shell/events/FloorAndHeroEvents.h"
+#include "shell/events/ParkEvents.h"
+
+namespace {
+
+class DataMgrTest : public ShellTest {
+ protected:
+  DataMgr& MakeDataMgr() {
+    DataMgr& dataMgr = engine::SceneObject::Create("DataMgr").AddComponent<DataMgr>();
+    dataMgr.Init("Tidewell");
+    return dataMgr;
+  }
+};
+
+TEST_F(DataMgrTest, ItemIDsStartAtOneAndPersistTheLastOneHandedOut) {
+  DataMgr& dataMgr = MakeDataMgr();
+  EXPECT_EQ(dataMgr.NewItemID(), 1);
+  EXPECT_EQ(dataMgr.NewItemID(), 2);
+  EXPECT_EQ(Store().GetInt("Global_MaxItemID"), 2);
+}
+
+TEST_F(DataMgrTest, ItemIDsGoOnFromTheStoredCounterAndNeverOverflow) {
+  Store().SetInt("Global_MaxItemID", std::numeric_limits<int>::max() - 1);
+  DataMgr& dataMgr = MakeDataMgr();
+  EXPECT_EQ(dataMgr.NewItemID(), std::numeric_limits<int>::max());
+
+  engine::LogCapture log;
+  EXPECT_EQ(dataMgr.NewItemID(), 0);
+  EXPECT_EQ(dataMgr.NewItemID(), 0);
+  EXPECT_EQ(Store().GetInt("Global_MaxItemID"), std::numeric_limits<int>::max());
+  EXPECT_EQ(log.Count("DataMgr NewItemID: every item ID has been handed out"), 2u);
+}
+
+TEST_F(DataMgrTest, DynamicIDsCountFromZeroAndWrapBeforeTheLargestInt) {
+  EXPECT_EQ(DataMgr::NewDynamicID(), 0);
+  EXPECT_EQ(DataMgr::NewDynamicID(), 1);
+  DataMgr::SetDynamicID(std::numeric_limits<int>::max() - 1);
+  EXPECT_EQ(DataMgr::NewDynamicID(), std::numeric_limits<int>::max() - 1);
+  EXPECT_EQ(DataMgr::NewDynamicID(), 0);
+}
+
+TEST_F(DataMgrTest, AutosaveFlushesEverySixtySecondsOfScaledTime) {
+  MakeDataMgr();
+  engine::LogCapture log;
+  DataMgr& dataMgr = *DataMgr::Instance();
+  for (int frame = 0; frame < 119; ++frame) {
+    player.Step(0.5f);
+    dataMgr.LogicUpdate();
+  }
+  EXPECT_EQ(log.Count("DataMgr SaveData"), 0u);
+  player.Step(0.5f);
+  dataMgr.LogicUpdate();
+  EXPECT_EQ(log.Count("DataMgr SaveData"), 1u);
+
+  engine::Time::SetTimeScale(0.0f);
+  for (int frame = 0; frame < 200; ++frame) {
+    player.Step(0.5f);
+    dataMgr.LogicUpdate();
+  }
+  EXPECT_EQ(log.Count("DataMgr SaveData"), 1u);
+}
+
+TEST_F(DataMgrTest, SaveRequestsAndTheParkEventsFlushTheStore) {
+  MakeDataMgr();
+  engine::LogCapture log;
+  Pebblekit::EventManager::Broadcast(LGEventGameSave{});
+  Pebblekit::EventManager::Broadcast(LGEventFactoryUnlock{1});
+  Pebblekit::EventManager::Broadcast(LGEventFactoryUpLevel{1});
+  Pebblekit::EventManager::Broadcast(LGEventFloorUnlock{1, 2});
+  EXPECT_EQ(log.Count("DataMgr SaveData"), 4u);
+}
+
+TEST_F(DataMgrTest, ClearDataDeletesEveryKey) {
+  DataMgr& dataMgr = MakeDataMgr();
+  dataMgr.NewItemID();
+  Store().SetString("Game_Version", "1.0");
+  dataMgr.ClearData();
+  EXPECT_FALSE(Store().HasKey("Global_MaxItemID"));
+  EXPECT_FALSE(Store().HasKey("Game_Version"));
+}
+
+TEST_F(DataMgrTest, AdLimitsComeFromTheTableElseTheDefault) {
+  DataMgr& dataMgr = MakeDataMgr();
+  dataMgr.mCommonAd2CountDict.Set(CommonAdType::CommonAD_Income, 3);
+  EXPECT_EQ(dataMgr.CommonAD2LimitCount(CommonAdType::CommonAD_Income), 3);
+  EXPECT_EQ(dataMgr.CommonAD2LimitCount(CommonAdType::CommonAD_Default), 10);
+  dataMgr.mDefaultAdLimitCount = 7;
+  EXPECT_EQ(dataMgr.CommonAD2LimitCount(CommonAdType::CommonAD_Default), 7);
+}
+
+TEST_F(DataMgrTest, DesignEventIdsAreZeroPadded) {
+  engine::TelemetryRecorder recorder;
+  DataMgr::ReportFactoryUnlock(3);
+  DataMgr::ReportAdRewardCount(4);
+  DataMgr::ReportAdInterCount(12345);
+  DataMgr::ReportAdTotalCount(6);
+  DataMgr::ReportFloorUnlock(2, 7);
+  DataMgr::ReportFactoryUpLevel(2, 15);
+  DataMgr::ReportFloorPrestigeUp(1, 2, 3);
+  EXPECT_EQ(recorder.Ids("analytics", "design"),
+            (std::vector<std::string>{"FactoryUnlock:0003", "AdRewardCount:0004", "AdInterCount:12345",
+                                      "AdTotalCount:0006", "FloorUnlock:0002_007", "FactoryUpLevel:0002_015",
+                                      "PrestigeUp:0001_002_003"}));
+}
+
+TEST_F(DataMgrTest, TouchSpeedStaysAtOneWhileNothingAccelerates) {
+  DataMgr& dataMgr = MakeDataMgr();
+  for (int frame = 0; frame < 10; ++frame) {
+    player.Step(0.1f);
+    dataMgr.LogicUpdate();
+  }
+  EXPECT_FLOAT_EQ(dataMgr.mTouchSpeed, 1.0f);
+  EXPECT_FLOAT_EQ(dataMgr.mTouchAcc, dataMgr.Touch_MinAcc);
+
+  dataMgr.AddTouchAcc();
+  player.Step(0.1f);
+  dataMgr.LogicUpdate();
+  // 5 - 0.1 x 5 x 3 = 3.5; speed 1 + 3.5 x 0.1.
+  EXPECT_FLOAT_EQ(dataMgr.mTouchAcc, 3.5f);
+  EXPECT_FLOAT_EQ(dataMgr.mTouchSpeed, 1.35f);
+}
+
+TEST_F(DataMgrTest, StoreHooksAnswerWithTheirDefaults) {
+  DataMgr& dataMgr = MakeDataMgr();
+  dataMgr.AddIAPData("noadslite", false, 0.99f, "", "");
+  dataMgr.StartPurchase("noadslite");
+  dataMgr.RestorePurchase();
+  EXPECT_EQ(dataMgr.CostOfPurchaseId("noadslite", "$0.99"), "$0.99");
+  EXPECT_EQ(dataMgr.TmpNoAdDesc(), "-");
+  EXPECT_EQ(dataMgr.ForeverNoAdDesc(), "-");
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AppVersion.h"
+#include "engine/core/Log.h"
+#include "engine/render/DisplaySettings.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/events/EventManager.h"
+#include "framework/routine/CoDelegator.h"
+#include "framework/routine/Init.h"
+#include "framework/simulation/Simulation.h"
+#include "shell/DataMgr.h"
+#include "shell/GameLaunch.h"
+#include "shell/Launch.h"
+#include "shell/ShellFixture.h"
+#include "shell/events/AppEvents.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// A launcher whose hooks write to a journal; its two tables each take two frames to load.
+class JournalLaunch : public Launch<JournalLaunch> {
+ public:
+  Journal journal;
+
+  bool FrameTickRanDataMgr() const { return DataMgr::Instance()->SaveDataCountDown()->CurTime() > 0.0f; }
+
+ protected:
+  void OnPreInit() override {
+    Note("OnPreInit");
+    Pebblekit::Simulation::ScheduleCall(0.0f)->Action = [this] { Note("scheduled call"); };
+  }
+  void OnProcessRefDatas(std::vector<engine::Routine>& routines) override {
+    Note("OnProcessRefDatas");
+    routines.push_back(LoadTable(this, "Factory"));
+    routines.push_back(LoadTable(this, "Producer"));
+  }
+  void OnInitLogic() override {
+    Note(DataMgr::Instance()->IsInitialised() ? "OnInitLogic after DataMgr.Init" : "OnInitLogic before DataMgr.Init");
+  }
+  void OnLogicUpdate() override {
+    if (journal.back() != "OnLogicUpdate") Note("OnLogicUpdate");
+  }
+  void OnVersionInit(const std::string& ver) override { Note("OnVersionInit " + ver); }
+  void OnVersionUpgrade(const std::string& oldVer, const std::string& newVer) override {
+    Note("OnVersionUpgrade " + oldVer + " " + newVer);
+  }
+
+ private:
+  static engine::Routine LoadTable(JournalLaunch* launch, std::string name) {
+    launch->Note("load " + name + " start");
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    launch->Note("load " + name + " end");
+  }
+  void Note(const std::string& entry) { journal.push_back(entry); }
+};
+
+class LaunchTest : public ShellTest {
+ protected:
+  static void BuildScene() {
+    engine::SceneObject::Create("Launch").AddComponent<JournalLaunch>().mProjectShortName = "Tidewell";
+    engine::SceneObject::Create("DataMgr").AddComponent<DataMgr>();
+    engine::SceneObject::Create("CoDelegator").AddComponent<Pebblekit::CoDelegator>();
+  }
+
+  JournalLaunch& Boot() {
+    Pebblekit::Init::Register();
+    engine::Scene::Load("Launch", &BuildScene);
+    return *JournalLaunch::Instance();
+  }
+
+  // Steps frames until start-up has finished; the number of frames it took.
+  int StepUntilInited(JournalLaunch& launch) {
+    int frames = 0;
+    while (!launch.inited && frames < 100) {
+      player.Step(0.1f);
+      ++frames;
+    }
+    return frames;
+  }
+
+};
+
+struct SaveRequests : engine::Trackable {
+  int count = 0;
+  void OnSave(const LGEventGameSave&) { ++count; }
+};
+
+// The start-up lines, in the order they were logged.
+std::vector<std::string> StartUpLines(const engine::LogCapture& log) {
+  std::vector<std::string> lines;
+  for (const auto& line : log.Lines()) {
+    const std::string& text = line.text;
+    if (text == "Init Start" || text == "Init End" || text == "RefDataMgr Init Start!!!" ||
+        text == "RefDataMgr Init End!!!" || text.ends_with("JournalLaunch InitSingleton") ||
+        text.starts_with("DataMgr ChangeStatus")) {
+      lines.push_back(text.ends_with("InitSingleton") ? "InitSingleton" : text);
+    }
+  }
+  return lines;
+}
+
+TEST_F(LaunchTest, StartUpRunsInItsFixedOrderOverSeveralFrames) {
+  engine::LogCapture log;
+  JournalLaunch& launch = Boot();
+  EXPECT_TRUE(engine::DisplaySettings::neverSleep());
+  EXPECT_TRUE(launch.journal.empty());
+
+  player.Step(0.1f);
+  // The first frame: version key, switches, the routine's first step and the first table load.
+  EXPECT_EQ(launch.journal, (Journal{"OnPreInit", "OnProcessRefDatas", "load Factory start", "scheduled call"}));
+  EXPECT_FALSE(launch.inited);
+
+  EXPECT_GT(StepUntilInited(launch), 4);
+  EXPECT_EQ(launch.journal, (Journal{"OnPreInit", "OnProcessRefDatas", "load Factory start", "scheduled call",
+                                     "load Factory end", "load Producer start", "load Producer end",
+                                     "OnInitLogic after DataMgr.Init",
+                                     "OnVersionInit " + std::string(engine::AppVersion())}));
+  EXPECT_EQ(StartUpLines(log),
+            (std::vector<std::string>{"Init Start", "Init End", "InitSingleton", "RefDataMgr Init Start!!!",
+                                      "RefDataMgr Init End!!!"}));
+  EXPECT_EQ(Store().GetString("Game_Version"), engine::AppVersion());
+}
+
+TEST_F(LaunchTest, OnlyTheSchedulerTicksUntilStartUpHasFinished) {
+  JournalLaunch& launch = Boot();
+  StepUntilInited(launch);
+  EXPECT_FALSE(launch.FrameTickRanDataMgr());
+  EXPECT_NE(launch.journal.back(), "OnLogicUpdate");
+
+  player.Step(0.1f);
+  EXPECT_TRUE(launch.FrameTickRanDataMgr());
+  EXPECT_EQ(launch.journal.back(), "OnLogicUpdate");
+}
+
+TEST_F(LaunchTest, TheOtherManagersSwitchAlsoStopsTheScheduler) {
+  JournalLaunch& launch = Boot();
+  launch.mIsUpdateOtherMgr = false;
+  StepUntilInited(launch);
+  EXPECT_EQ(std::count(launch.journal.begin(), launch.journal.end(), "scheduled call"), 0);
+  EXPECT_EQ(Pebblekit::Simulation::Count(), 1u);
+}
+
+struct VersionCase {
+  const char* stored;
+  std::vector<std::string> hooks;
+};
+
+TEST_F(LaunchTest, TheVersionCheckRunsTheFirstInstallOrTheUpgradeHookOnce) {
+  const std::string app(engine::AppVersion());
+  const std::vector<VersionCase> cases = {
+      {"", {"OnVersionInit " + app}},
+      {"0.0.1", {"OnVersionUpgrade 0.0.1 " + app}},
+      {app.c_str(), {}},
+  };
+  for (const VersionCase& c : cases) {
+    SCOPED_TRACE(c.stored);
+    engine::Scene::Reset();
+    SingletonRegistry::ResetAll();
+    Pebblekit::EventManager::Clear();
+    Pebblekit::CfgPublicData::Reset();
+    engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
+    if (*c.stored) Store().SetString("Game_Version", c.stored);
+
+    JournalLaunch& launch = Boot();
+    StepUntilInited(launch);
+    player.Step(0.1f);
+    std::vector<std::string> hooks;
+    for (const std::string& entry : launch.journal) {
+      if (entry.starts_with("OnVersion")) hooks.push_back(entry);
+    }
+    EXPECT_EQ(hooks, c.hooks);
+    EXPECT_EQ(Store().GetString("Game_Version"), app);
+  }
+}
+
+TEST_F(LaunchTest, FocusLossAndQuitAskForASaveAlsoBeforeStartUpHasFinished) {
+  SaveRequests saves;
+  Pebblekit::EventManager::AddListener(&saves, &SaveRequests::OnSave);
+  engine::LogCapture log;
+  Boot();
+  player.Step(0.1f);
+
+  player.SetFocus(true);
+  EXPECT_EQ(saves.count, 0);
+  player.SetFocus(false);
+  EXPECT_EQ(saves.count, 1);
+  EXPECT_TRUE(log.Contains("JournalLaunch OnApplicationFocus False"));
+  player.Quit();
+  EXPECT_EQ(saves.count, 2);
+  EXPECT_TRUE(log.Contains("JournalLaunch OnApplicationQuit"));
+}
+
+TEST_F(LaunchTest, AfterStartUpASaveRequestFlushesTheStore) {
+  JournalLaunch& launch = Boot();
+  StepUntilInited(launch);
+  engine::LogCapture log;
+  player.SetFocus(false);
+  player.Quit();
+  EXPECT_EQ(log.Count("DataMgr SaveData"), 2u);
+}
+
+TEST_F(LaunchTest, ProjectPathsStartWithTheShortName) {
+  JournalLaunch& launch = Boot();
+  EXPECT_EQ(launch.ProjectResPath("UI"), "Tidewell/UI");
+  EXPECT_EQ(launch.ProjectResPath("Refdata/Factory"), "Tidewell/Refdata/Factory");
+}
+
+}  // namespace

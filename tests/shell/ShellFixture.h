@@ -1,0 +1,54 @@
+#pragma once
+// Fixture for shell tests: a clean scene, clock, preference store and every static registry the launch
+// object and the data manager touch.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/player/Player.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/DisplaySettings.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/MainThreadQueue.h"
+#include "engine/services/Telemetry.h"
+#include "engine/services/TelemetryAnalytics.h"
+#include "framework/events/EventManager.h"
+#include "framework/prefs/CfgPublicData.h"
+#include "framework/refdata/BaseRefDataMgr.h"
+#include "framework/routine/CoDelegator.h"
+#include "framework/simulation/Simulation.h"
+#include "framework/singleton/SingletonRegistry.h"
+#include "shell/DataMgr.h"
+
+class ShellTest : public ::testing::Test {
+ protected:
+  ShellTest() {
+    engine::Log::SetStderrEnabled(false);
+    ResetStatics();
+    engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
+  }
+  ~ShellTest() override { ResetStatics(); }
+
+  static engine::PrefStore& Store() { return engine::PrefStore::Current(); }
+
+  engine::Player player;
+
+ private:
+  static void ResetStatics() {
+    engine::Scene::Reset();
+    engine::Time::Reset();
+    engine::MainThreadQueue::Reset();
+    engine::Telemetry::Reset();
+    engine::AnalyticsService::Reset();
+    engine::DisplaySettings::Reset();
+    Pebblekit::CoDelegator::ResetQueues();
+    SingletonRegistry::ResetAll();
+    Pebblekit::EventManager::Clear();
+    Pebblekit::CfgPublicData::Reset();
+    Pebblekit::Simulation::Reset();
+    BaseRefDataMgr::Reset();
+    DataMgr::ResetDynamicID();
+  }
+};
