@@ -12,7 +12,6 @@
 #include "engine/player/Player.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/Scene.h"
 #include "shell/GameLaunch.h"
 #include "shell/StartupScene.h"
 
@@ -46,22 +45,30 @@ void BM_ProcessStartToReadyHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessStartToReadyHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
+// The start-up scene, booted once for the process and kept for every run of the benchmark.
+engine::Player& BootedGame() {
+  static engine::Player player;
+  static const bool booted = [] {
+    engine::Log::SetEnabled(false);
+    engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR);
+    engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
+    Tidewell::LoadStartupScene();
+    for (int frame = 0; frame < 600 && !Tidewell::GameLaunch::Instance()->inited; ++frame) player.Step(1.0f / 60.0f);
+    for (int frame = 0; frame < 60; ++frame) player.Step(1.0f / 60.0f);
+    return true;
+  }();
+  static_cast<void>(booted);
+  return player;
+}
+
 // One frame of the whole start-up scene once start-up has finished.
 void BM_IdleFrameAfterReady(benchmark::State& state) {
-  engine::Log::SetEnabled(false);
-  engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR);
-  engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
-  engine::Player player;
-  Tidewell::LoadStartupScene();
-  for (int frame = 0; frame < 600 && !Tidewell::GameLaunch::Instance()->inited; ++frame) player.Step(1.0f / 60.0f);
+  engine::Player& player = BootedGame();
   if (!Tidewell::GameLaunch::Instance()->inited) state.SkipWithError("start-up did not finish");
-  for (int frame = 0; frame < 60; ++frame) player.Step(1.0f / 60.0f);
   const std::size_t before = HeapAllocationCount();
   for (auto _ : state) player.Step(1.0f / 60.0f);
   state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(HeapAllocationCount() - before) /
                                                      static_cast<double>(state.iterations()));
-  engine::Scene::Reset();
-  engine::Log::SetEnabled(true);
 }
 BENCHMARK(BM_IdleFrameAfterReady)->Unit(benchmark::kMicrosecond);
 
