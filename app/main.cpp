@@ -12,6 +12,7 @@
 #include "engine/player/Player.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/SimulatorSettings.h"
 #include "engine/services/Telemetry.h"
 #include "shell/StartupScene.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
   }
   gPlayer = nullptr;
   engine::PrefStore::Current().Save();
+  // The scene goes before the statics it refers to (routines, registries) are torn down at exit.
+  engine::Scene::Reset();
   engine::Telemetry::CloseFile();
   engine::Log::CloseFile();
   return 0;
