@@ -20,6 +20,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 
 class Util {
  public:
@@ -135,6 +136,12 @@ class Util {
   // Destroys every child, last to first. The engine always destroys at once (the memory goes at the end
   // of the frame), so both forms detach the children now.
   static void ClearChildren(engine::SceneObject& object, bool clearImmediate);
+  // A copy of the template at the resource path under the parent (or at the scene root), placed at the
+  // world origin with no rotation; null, with an error, when there is no such template.
+  static engine::SceneObject* AddGameObj(engine::SceneObject* parent, std::string_view filePath);
+  static engine::SceneObject& AddGameObj(engine::SceneObject* parent, const engine::Template& original);
+  // The same, keeping the template's local layout under the parent.
+  static engine::SceneObject* AddUIObj(engine::SceneObject* parent, std::string_view filePath);
   // Index among the parent's direct children, or -1.
   static int ChildIndex(const engine::SceneObject& parent, const engine::SceneObject& child);
   // The parent's own lookup of the path; failing that, depth first over the children in order.

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
 #include "framework/util/Util.h"
 
 namespace {
@@ -17,6 +18,12 @@ void ReplaceLocalAngle(engine::SceneObject& object, float engine::Vector3::*axis
   engine::Vector3 angles = object.localEulerAngles();
   angles.*axis = angle;
   object.SetLocalEulerAngles(angles);
+}
+
+std::shared_ptr<const engine::Template> LoadTemplate(std::string_view filePath) {
+  auto original = engine::Template::Load(filePath);
+  if (!original) engine::Log::Error("filePath " + std::string(filePath) + " not existed!");
+  return original;
 }
 
 std::string Tagged(const engine::Component& component, std::string_view msg) {
@@ -40,6 +47,23 @@ void Util::SetExpandActive(engine::SceneObject& object, bool active) {
 
 void Util::ClearChildren(engine::SceneObject& object, bool /*clearImmediate*/) {
   for (std::size_t i = object.childCount(); i > 0; --i) object.GetChild(i - 1).Destroy();
+}
+
+engine::SceneObject* Util::AddGameObj(engine::SceneObject* parent, std::string_view filePath) {
+  const auto original = LoadTemplate(filePath);
+  return original ? &AddGameObj(parent, *original) : nullptr;
+}
+
+engine::SceneObject& Util::AddGameObj(engine::SceneObject* parent, const engine::Template& original) {
+  engine::SceneObject& copy = engine::Instantiate(original, parent);
+  copy.SetPosition(engine::Vector3::Zero());
+  copy.SetRotation(engine::Quaternion::Identity());
+  return copy;
+}
+
+engine::SceneObject* Util::AddUIObj(engine::SceneObject* parent, std::string_view filePath) {
+  const auto original = LoadTemplate(filePath);
+  return original ? &engine::Instantiate(*original, parent) : nullptr;
 }
 
 int Util::ChildIndex(const engine::SceneObject& parent, const engine::SceneObject& child) {

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "framework/util/Util.h"
+#include "support/AssetRoot.h"
+#include "support/VectorNear.h"
 
 namespace Tidewell {
 struct Marker : engine::Component {
@@ -108,4 +110,29 @@ TEST_F(UtilScene, NewObjectsCopiesAndTaggedLogs) {
   EXPECT_EQ(log.Lines()[0].text, "[Tidewell.Marker] hello");
   EXPECT_EQ(log.Lines()[1].level, engine::LogLevel::Warning);
   EXPECT_EQ(log.Lines()[1].text, "[Tidewell.Marker] careful");
+}
+
+TEST_F(UtilScene, CopiesOfTemplates) {
+  testsupport::AssetRoot assets("util-scene");
+  assets.Write("Fx/Coin.json", R"({"name": "Coin", "position": [1, 2, 3], "rotation": [0, 90, 0]})");
+  engine::SceneObject& parent = engine::SceneObject::Create("parent");
+  parent.SetPosition({5, 0, 0});
+  parent.SetRotation(engine::Quaternion::Euler(0, 45, 0));
+
+  engine::SceneObject* world = Util::AddGameObj(&parent, "Fx/Coin");
+  ASSERT_NE(world, nullptr);
+  EXPECT_EQ(world->parent(), &parent);
+  testsupport::ExpectNear(world->position(), {0, 0, 0});
+  testsupport::ExpectNear(world->forward(), {0, 0, 1});
+
+  engine::SceneObject* ui = Util::AddUIObj(&parent, "Fx/Coin");
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->parent(), &parent);
+  EXPECT_EQ(ui->localPosition(), (engine::Vector3{1, 2, 3}));
+
+  engine::LogCapture log;
+  EXPECT_EQ(Util::AddGameObj(&parent, "Fx/Missing"), nullptr);
+  EXPECT_EQ(Util::AddUIObj(nullptr, "Fx/Missing"), nullptr);
+  EXPECT_EQ(log.Count("filePath Fx/Missing not existed!"), 2u);
+  EXPECT_EQ(parent.childCount(), 2u);
 }
