@@ -9,10 +9,15 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/services/TelemetryAnalytics.h"
 #include "framework/events/EventManager.h"
+#include "sdk/ads/AdManager.h"
+#include "sdk/ads/AdsHandler.h"
+#include "shell/events/AdEvents.h"
 #include "shell/events/AppEvents.h"
 #include "shell/events/FloorAndHeroEvents.h"
 #include "shell/events/ParkEvents.h"
 
+using Kestrel::AdManager;
+using Kestrel::Bundles::Internal::AdsHandler;
 using Pebblekit::EventManager;
 
 namespace {
@@ -32,6 +37,9 @@ void SendDesignEvent(std::string_view name, std::initializer_list<std::string> p
   engine::AnalyticsService::DesignEvent(id);
 }
 
+// One more, stopping at the largest int: these counters only grow.
+int Incremented(int count) { return count == std::numeric_limits<int>::max() ? count : count + 1; }
+
 }  // namespace
 
 void DataMgr::Init(const std::string& /*resDir*/) {
@@ -43,6 +51,31 @@ void DataMgr::Init(const std::string& /*resDir*/) {
   EventManager::AddListener(this, &DataMgr::OnGameSave);
   mKeyAdRewardCount = std::make_unique<Pebblekit::IntCfgKey>("Global_AdRewardCount", 0);
   mKeyAdInterCount = std::make_unique<Pebblekit::IntCfgKey>("Global_AdInterCount", 0);
+  AdsHandler& ads = AdsHandler::Instance();
+  ads.OnRVLoadSucceedEvent.Add({this, &DataMgr::OnRVLoadSucceed});
+  ads.OnRVRewardUserEvent.Add({this, &DataMgr::OnRVRewardUser});
+  ads.OnInterShownEvent.Add({this, &DataMgr::OnInterShown});
+}
+
+void DataMgr::OnRVLoadSucceed() {
+  engine::Log::Info("DataMgr OnRVLoadSucceedEvent");
+  EventManager::Broadcast(LGRVLoadSucceed{});
+}
+
+void DataMgr::OnRVRewardUser() {
+  engine::Log::Info("DataMgr LGRVRewardUser");
+  EventManager::Broadcast(mLastRewardADType ? LGRVRewardUser(*mLastRewardADType) : LGRVRewardUser(EnumValue()));
+  mKeyAdRewardCount->SetVal(Incremented(mKeyAdRewardCount->Val()));
+  ReportAdRewardCount(mKeyAdRewardCount->Val());
+  ReportAdTotalCount(std::int64_t{mKeyAdRewardCount->Val()} + mKeyAdInterCount->Val());
+}
+
+void DataMgr::OnInterShown() {
+  engine::Log::Info("DataMgr OnInterShownEvent");
+  EventManager::Broadcast(LGInterShown{});
+  mKeyAdInterCount->SetVal(Incremented(mKeyAdInterCount->Val()));
+  ReportAdInterCount(mKeyAdInterCount->Val());
+  ReportAdTotalCount(std::int64_t{mKeyAdRewardCount->Val()} + mKeyAdInterCount->Val());
 }
 
 void DataMgr::LogicUpdate() {
@@ -92,6 +125,40 @@ int DataMgr::NewDynamicID() {
 int DataMgr::CommonAD2LimitCount(CommonAdType adType) const {
   if (const int* count = mCommonAd2CountDict.Find(adType)) return *count;
   return mDefaultAdLimitCount;
+}
+
+bool DataMgr::IsRewardADReady() const { return AdManager::Instance().IsRewardADReady(); }
+
+bool DataMgr::CanShowRewardAD(CommonAdType /*adType*/) const {
+  if (!mEnableAD) return false;
+  return IsRewardADReady();
+}
+
+void DataMgr::ShowRewardAD(CommonAdType commonAdType, DoneCallback doneCallBack) {
+  engine::Log::Info(engine::Culture::Format("DataMgr commonAdType:{0}", engine::EnumName(commonAdType)));
+  mLastRewardADType = commonAdType;
+  AdManager& ads = AdManager::Instance();
+  if (!ads.IsRewardADReady()) {
+    engine::Log::Warning("Please wait, AD not ready");
+    return;
+  }
+  ads.ShowRewardAD(engine::EnumName(commonAdType), std::move(doneCallBack), {});
+}
+
+bool DataMgr::IsInterstitialADReady() const { return AdManager::Instance().IsInterstitialADReady(); }
+
+void DataMgr::ShowIntertitialAd() {
+  engine::Log::Info("DataMgr  ShowInterstitialAD ");
+  AdManager::Instance().ShowInterstitialAD();
+}
+
+void DataMgr::ShowBannerAD() {
+  mShowBannerCalled = true;
+  AdManager::Instance().ShowBannerAD();
+}
+
+void DataMgr::HideBannerAD() {
+  if (mShowBannerCalled) AdManager::Instance().HideBannerAD();
 }
 
 void DataMgr::ReportFactoryUnlock(int facID) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "engine/math/Vector3.h"
 #include "framework/prefs/IntCfgKey.h"
 #include "framework/routine/CountDown.h"
@@ -26,6 +27,8 @@ class LGEventGameSave;
 
 class DataMgr : public TQSingletonBehaviour<DataMgr> {
  public:
+  using DoneCallback = engine::Delegate<void()>;
+
   // Designer fields; the scene may override every default.
   HitStrings Strings;
   int MaxShowFlyTime = 60;
@@ -70,6 +73,8 @@ class DataMgr : public TQSingletonBehaviour<DataMgr> {
 
   // The placement of the last rewarded request.
   std::optional<CommonAdType> mLastRewardADType;
+  // Set by the first banner request; HideBannerAD acts only after it.
+  bool mShowBannerCalled = false;
 
   // Once, from start-up, with the project's short name: keys, autosave and save listeners.
   void Init(const std::string& resDir);
@@ -89,7 +94,16 @@ class DataMgr : public TQSingletonBehaviour<DataMgr> {
   static void SetDynamicID(int value) { _mDynamicID = value == std::numeric_limits<int>::max() ? 0 : value; }
   static void ResetDynamicID() { _mDynamicID = 0; }
 
+  // Ad gateway: every ad request of the game goes through here to the SDK bundle's ad facade.
   int CommonAD2LimitCount(CommonAdType adType) const;
+  bool IsRewardADReady() const;
+  bool CanShowRewardAD(CommonAdType adType) const;
+  // doneCallBack runs 0.1 s of scaled time after the reward is earned; never when no ad was ready.
+  void ShowRewardAD(CommonAdType commonAdType, DoneCallback doneCallBack);
+  bool IsInterstitialADReady() const;
+  void ShowIntertitialAd();
+  void ShowBannerAD();
+  void HideBannerAD();
 
   // Analytics design events.
   static void ReportFactoryUnlock(int facID);
@@ -124,6 +138,10 @@ class DataMgr : public TQSingletonBehaviour<DataMgr> {
   void OnFloorUnlock(const LGEventFloorUnlock& evt);
   void OnGameSave(const LGEventGameSave& evt);
   void UpdateTouchSpeed(float dt);
+  // Relays of the ad wrapper's events.
+  void OnRVLoadSucceed();
+  void OnRVRewardUser();
+  void OnInterShown();
 
   static inline int _mDynamicID = 0;
   std::unique_ptr<Pebblekit::IntCfgKey> mMaxItemID;

@@ -10,6 +10,9 @@
 #include "framework/events/EventManager.h"
 #include "shell/DataMgr.h"
 #include "shell/ShellFixture.h"
+#include "sdk/ads/AdManager.h"
+#include "sdk/ads/AdsHandler.h"
+#include "shell/events/AdEvents.h"
 #include "shell/events/AppEvents.h"
 #include "shell/events/FloorAndHeroEvents.h"
 #include "shell/events/ParkEvents.h"
@@ -114,6 +117,72 @@ TEST_F(DataMgrTest, DesignEventIdsAreZeroPadded) {
             (std::vector<std::string>{"FactoryUnlock:0003", "AdRewardCount:0004", "AdInterCount:12345",
                                       "AdTotalCount:0006", "FloorUnlock:0002_007", "FactoryUpLevel:0002_015",
                                       "PrestigeUp:0001_002_003"}));
+}
+
+struct AdEventsHeard : engine::Trackable {
+  std::vector<std::string> heard;
+  void OnLoaded(const LGRVLoadSucceed&) { heard.push_back("LGRVLoadSucceed"); }
+  void OnReward(const LGRVRewardUser& evt) { heard.push_back("LGRVRewardUser " + evt.mRewardType.Name()); }
+  void OnInter(const LGInterShown&) { heard.push_back("LGInterShown"); }
+};
+
+TEST_F(DataMgrTest, TheAdWrappersEventsBecomeBusEventsCountersAndDesignEvents) {
+  Store().SetInt("Global_AdRewardCount", 3);
+  Store().SetInt("Global_AdInterCount", 2);
+  DataMgr& dataMgr = MakeDataMgr();
+  AdEventsHeard events;
+  Pebblekit::EventManager::AddListener(&events, &AdEventsHeard::OnLoaded);
+  Pebblekit::EventManager::AddListener(&events, &AdEventsHeard::OnReward);
+  Pebblekit::EventManager::AddListener(&events, &AdEventsHeard::OnInter);
+  engine::TelemetryRecorder recorder;
+  auto& wrapper = Kestrel::Bundles::Internal::AdsHandler::Instance();
+
+  wrapper.OnRVLoadSucceedEvent.Invoke();
+  wrapper.OnRVRewardUserEvent.Invoke();
+  dataMgr.mLastRewardADType = CommonAdType::CommonAD_Income;
+  wrapper.OnRVRewardUserEvent.Invoke();
+  wrapper.OnInterShownEvent.Invoke();
+
+  EXPECT_EQ(events.heard, (std::vector<std::string>{"LGRVLoadSucceed", "LGRVRewardUser ",
+                                                     "LGRVRewardUser CommonAD_Income", "LGInterShown"}));
+  EXPECT_EQ(Store().GetInt("Global_AdRewardCount"), 5);
+  EXPECT_EQ(Store().GetInt("Global_AdInterCount"), 3);
+  EXPECT_EQ(recorder.Ids("analytics", "design"),
+            (std::vector<std::string>{"AdRewardCount:0004", "AdTotalCount:0006", "AdRewardCount:0005",
+                                      "AdTotalCount:0007", "AdInterCount:0003", "AdTotalCount:0008"}));
+}
+
+TEST_F(DataMgrTest, AdCountersStopAtTheLargestInt) {
+  Store().SetInt("Global_AdRewardCount", std::numeric_limits<int>::max());
+  Store().SetInt("Global_AdInterCount", std::numeric_limits<int>::max());
+  MakeDataMgr();
+  engine::TelemetryRecorder recorder;
+  Kestrel::Bundles::Internal::AdsHandler::Instance().OnRVRewardUserEvent.Invoke();
+  EXPECT_EQ(Store().GetInt("Global_AdRewardCount"), std::numeric_limits<int>::max());
+  EXPECT_EQ(recorder.Ids("analytics", "design"),
+            (std::vector<std::string>{"AdRewardCount:2147483647", "AdTotalCount:4294967294"}));
+}
+
+TEST_F(DataMgrTest, ARewardedRequestWithNoAdReadyDropsTheDoneAction) {
+  DataMgr& dataMgr = MakeDataMgr();
+  engine::LogCapture log;
+  bool done = false;
+  EXPECT_FALSE(dataMgr.CanShowRewardAD(CommonAdType::CommonAD_Income));
+  dataMgr.ShowRewardAD(CommonAdType::CommonAD_Income, [&done] { done = true; });
+  for (int frame = 0; frame < 5; ++frame) player.Step(0.1f);
+  EXPECT_FALSE(done);
+  EXPECT_EQ(dataMgr.mLastRewardADType, CommonAdType::CommonAD_Income);
+  EXPECT_TRUE(log.Contains("DataMgr commonAdType:CommonAD_Income"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Please wait, AD not ready"));
+}
+
+TEST_F(DataMgrTest, AdsSwitchedOffAreNeverOfferedEvenWhenReady) {
+  DataMgr& dataMgr = MakeDataMgr();
+  Kestrel::AdManager::Instance().SetIsRemoveAD(true);
+  ASSERT_TRUE(dataMgr.IsRewardADReady());
+  EXPECT_TRUE(dataMgr.CanShowRewardAD(CommonAdType::CommonAD_Income));
+  dataMgr.mEnableAD = false;
+  EXPECT_FALSE(dataMgr.CanShowRewardAD(CommonAdType::CommonAD_Income));
 }
 
 TEST_F(DataMgrTest, TouchSpeedStaysAtOneWhileNothingAccelerates) {

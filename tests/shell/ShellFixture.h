@@ -20,6 +20,8 @@
 #include "framework/routine/CoDelegator.h"
 #include "framework/simulation/Simulation.h"
 #include "framework/singleton/SingletonRegistry.h"
+#include "sdk/ads/AdManager.h"
+#include "sdk/ads/AdsHandler.h"
 #include "shell/DataMgr.h"
 
 class ShellTest : public ::testing::Test {
@@ -50,5 +52,7 @@ class ShellTest : public ::testing::Test {
     Pebblekit::Simulation::Reset();
     BaseRefDataMgr::Reset();
     DataMgr::ResetDynamicID();
+    Kestrel::AdManager::Reset();
+    Kestrel::Bundles::Internal::AdsHandler::Reset();
   }
 };
