@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/services/TelemetryAnalytics.h"
+#include "framework/camera/CameraMgr.h"
 #include "framework/events/EventManager.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/AdsHandler.h"
@@ -88,6 +89,10 @@ void DataMgr::UpdateTouchSpeed(float dt) {
   if (mTouchAcc < 0.0f) mTouchAcc = Touch_MinAcc;
   mTouchAcc = std::clamp(mTouchAcc, Touch_MinAcc, Touch_MaxAcc);
   mTouchSpeed = std::clamp(mTouchSpeed + mTouchAcc * dt, 1.0f, Touch_MaxSpeed);
+  if (!mEnableScaleScene) return;
+  if (Pebblekit::CameraMgr* cameraMgr = Pebblekit::CameraMgr::Instance()) {
+    cameraMgr->ScaleScene((mTouchSpeed - 1.0f) * 0.1f / Touch_MaxSpeed + 1.0f);
+  }
 }
 
 void DataMgr::ClearData() { engine::PrefStore::Current().DeleteAll(); }

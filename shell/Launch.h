@@ -20,6 +20,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/render/DisplaySettings.h"
 #include "engine/routine/Routine.h"
+#include "framework/camera/CameraMgr.h"
 #include "framework/events/EventManager.h"
 #include "framework/prefs/StringCfgKey.h"
 #include "framework/routine/CoDelegator.h"
@@ -77,6 +78,9 @@ class Launch : public TQSingletonBehaviour<T> {
     if (mIsUpdateDataMgr) {
       if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->LogicUpdate();
     }
+    if (mIsUpdateCameraMgr) {
+      if (Pebblekit::CameraMgr* cameraMgr = Pebblekit::CameraMgr::Instance()) cameraMgr->LogicUpdate();
+    }
     if (mIsUpdateGameLogic) OnLogicUpdate();
   }
 
@@ -107,6 +111,11 @@ class Launch : public TQSingletonBehaviour<T> {
   }
 
   void InitLogic() {
+    if (Pebblekit::CameraMgr* cameraMgr = Pebblekit::CameraMgr::Instance()) {
+      cameraMgr->Init();
+    } else {
+      engine::Log::Error("Launch InitLogic: the scene has no CameraMgr");
+    }
     if (DataMgr* dataMgr = DataMgr::Instance()) {
       dataMgr->Init(mProjectShortName);
     } else {

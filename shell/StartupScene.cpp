@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/camera/CameraMgr.h"
 #include "framework/routine/CoDelegator.h"
 #include "framework/routine/Init.h"
 #include "sdk/bootstrap/ZKSDKBundleBehaviour.h"
@@ -17,6 +19,11 @@ void BuildStartupScene() {
   launch.mProjectShortName = std::string(kProjectShortName);
   launch.mCashiers = {"Cashier", "Cashier_Helper"};
   engine::SceneObject::Create("DataMgr").AddComponent<DataMgr>();
+  engine::SceneObject& cameraRoot = engine::SceneObject::Create("CameraMgr");
+  auto& cameraMgr = cameraRoot.AddComponent<Pebblekit::CameraMgr>();
+  engine::SceneObject& follow = engine::SceneObject::Create("CameraFollow", &cameraRoot);
+  cameraMgr.mCameraFollow = &follow;
+  cameraMgr.mCamera = &engine::SceneObject::Create("Main Camera", &follow).AddComponent<engine::Camera>();
   engine::SceneObject::Create("CoDelegator").AddComponent<Pebblekit::CoDelegator>();
   engine::SceneObject::Create("SDKBundle").AddComponent<Kestrel::Bundles::Internal::ZKSDKBundleBehaviour>();
 }

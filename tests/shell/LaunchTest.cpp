@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/AppVersion.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/render/DisplaySettings.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/camera/CameraMgr.h"
 #include "framework/events/EventManager.h"
 #include "framework/routine/CoDelegator.h"
 #include "framework/routine/Init.h"
@@ -68,6 +70,10 @@ class LaunchTest : public ShellTest {
   static void BuildScene() {
     engine::SceneObject::Create("Launch").AddComponent<JournalLaunch>().mProjectShortName = "Tidewell";
     engine::SceneObject::Create("DataMgr").AddComponent<DataMgr>();
+    auto& cameraMgr = engine::SceneObject::Create("CameraMgr").AddComponent<Pebblekit::CameraMgr>();
+    cameraMgr.mCameraFollow = &engine::SceneObject::Create("CameraFollow", &cameraMgr.sceneObject());
+    cameraMgr.mCamera =
+        &engine::SceneObject::Create("Main Camera", cameraMgr.mCameraFollow.Get()).AddComponent<engine::Camera>();
     engine::SceneObject::Create("CoDelegator").AddComponent<Pebblekit::CoDelegator>();
   }
 
@@ -103,6 +109,8 @@ std::vector<std::string> StartUpLines(const engine::LogCapture& log) {
         text == "RefDataMgr Init End!!!" || text.ends_with("JournalLaunch InitSingleton") ||
         text.starts_with("DataMgr ChangeStatus")) {
       lines.push_back(text.ends_with("InitSingleton") ? "InitSingleton" : text);
+    } else if (text.starts_with("CameraMgr init ratio")) {
+      lines.push_back("CameraMgr.Init");
     }
   }
   return lines;
@@ -126,7 +134,7 @@ TEST_F(LaunchTest, StartUpRunsInItsFixedOrderOverSeveralFrames) {
                                      "OnVersionInit " + std::string(engine::AppVersion())}));
   EXPECT_EQ(StartUpLines(log),
             (std::vector<std::string>{"Init Start", "Init End", "InitSingleton", "RefDataMgr Init Start!!!",
-                                      "RefDataMgr Init End!!!"}));
+                                      "RefDataMgr Init End!!!", "CameraMgr.Init"}));
   EXPECT_EQ(Store().GetString("Game_Version"), engine::AppVersion());
 }
 
