@@ -1,0 +1,28 @@
+#pragma once
+// A layer of UI: its widgets are drawn, and hit by the pointer, above those of canvases with a lower
+// sorting order; within a canvas later siblings are drawn over earlier ones and children over their parent.
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Canvas : public Component {
+ public:
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  // Enabled canvases, topmost first: higher sorting order first, and of equal orders the later enabled.
+  static void Topmost(std::vector<Canvas*>& out);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  int sortingOrder_ = 0;
+};
+
+}  // namespace engine

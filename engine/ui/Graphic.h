@@ -1,0 +1,29 @@
+#pragma once
+// The base of drawn widgets (images, texts): a colour and whether the pointer can hit it. Its rectangle is
+// the RectTransform of its object, added when missing.
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class Graphic : public Component {
+ public:
+  Color color() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  float alpha() const { return color_.a; }
+  void SetAlpha(float alpha) { color_.a = alpha; }
+  bool raycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+
+  RectTransform& rectTransform();
+
+ private:
+  Color color_{1.0f, 1.0f, 1.0f, 1.0f};
+  bool raycastTarget_ = true;
+  Ref<RectTransform> rect_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// The base of widgets the player works (buttons, toggles): an interactable switch and the pointer's
+// press and hover state over it.
+
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine {
+
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
+ public:
+  enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
+
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  // Its own switch and every canvas group above it allow use.
+  bool IsInteractable() const;
+  // Active, enabled and interactable.
+  bool IsUsable() const { return IsActiveAndEnabled() && IsInteractable(); }
+  bool isPointerDown() const { return pointerDown_; }
+  bool isPointerInside() const { return pointerInside_; }
+  SelectionState selectionState() const;
+
+  void OnPointerDown(const PointerEventData& data) override;
+  void OnPointerUp(const PointerEventData& data) override;
+  void OnPointerEnter(const PointerEventData& data) override;
+  void OnPointerExit(const PointerEventData& data) override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  bool interactable_ = true;
+  bool pointerDown_ = false;
+  bool pointerInside_ = false;
+};
+
+}  // namespace engine

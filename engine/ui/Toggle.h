@@ -1,0 +1,27 @@
+#pragma once
+// An on/off switch: a click or a submit flips it while it is usable; onValueChanged hears every change.
+
+#include "engine/core/Delegate.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+ public:
+  Event<bool> onValueChanged;
+
+  bool isOn() const { return isOn_; }
+  // Raises onValueChanged when the value changes.
+  void SetIsOn(bool on);
+  void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
+
+  void OnPointerClick(const PointerEventData& data) override;
+  void OnSubmit() override;
+
+ private:
+  void Flip();
+
+  bool isOn_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+
+using engine::EventSystem;
+using engine::PointerEventData;
+using engine::SceneObject;
+using engine::Vector2;
+
+// Writes every pointer event it hears to a journal.
+class Recorder : public engine::Component,
+                 public engine::IPointerDownHandler,
+                 public engine::IPointerUpHandler,
+                 public engine::IPointerClickHandler,
+                 public engine::IPointerEnterHandler,
+                 public engine::IPointerExitHandler,
+                 public engine::IDragHandler {
+ public:
+  explicit Recorder(std::vector<std::string>& journal) : journal_(journal) {}
+  void OnPointerDown(const PointerEventData&) override { Note("down"); }
+  void OnPointerUp(const PointerEventData&) override { Note("up"); }
+  void OnPointerClick(const PointerEventData& d) override { Note("click" + std::to_string(d.clickCount)); }
+  void OnPointerEnter(const PointerEventData&) override { Note("enter"); }
+  void OnPointerExit(const PointerEventData&) override { Note("exit"); }
+  void OnDrag(const PointerEventData& d) override {
+    Note("drag");
+    lastDelta = d.delta;
+  }
+  Vector2 lastDelta;
+
+ private:
+  void Note(const std::string& what) { journal_.push_back(name() + "." + what); }
+  std::vector<std::string>& journal_;
+};
+
+class EventSystemTest : public uitest::UiTest {};
+
+TEST_F(EventSystemTest, RaycastFindsTheTopmostHittableWidget) {
+  SceneObject& low = MakeCanvas("low", 0);
+  SceneObject& high = MakeCanvas("high", 5);
+  SceneObject& back = MakeImage("back", low, {100, 100}, {200, 200});
+  SceneObject& front = MakeImage("front", low, {100, 100}, {50, 50});
+  SceneObject& child = MakeImage("child", back, {50, 0}, {20, 20});
+  SceneObject& overlay = MakeImage("overlay", high, {300, 300}, {100, 100});
+  // Made after the higher canvas, drawn below it.
+  SceneObject& later = MakeCanvas("later", 1);
+  MakeImage("under", later, {300, 300}, {100, 100});
+
+  EXPECT_EQ(EventSystem::Raycast({100, 100}), &front);
+  EXPECT_EQ(EventSystem::Raycast({150, 100}), &child);
+  EXPECT_EQ(EventSystem::Raycast({20, 20}), &back);
+  EXPECT_EQ(EventSystem::Raycast({300, 300}), &overlay);
+  EXPECT_EQ(EventSystem::Raycast({500, 500}), nullptr);
+
+  std::vector<SceneObject*> hits;
+  EventSystem::RaycastAll({100, 100}, hits);
+  EXPECT_EQ(hits, (std::vector<SceneObject*>{&front, &back}));
+
+  // Things that take a widget out of the hit test.
+  front.SetActive(false);
+  EXPECT_EQ(EventSystem::Raycast({100, 100}), &back);
+  front.SetActive(true);
+  front.GetComponent<engine::Image>()->SetRaycastTarget(false);
+  EXPECT_EQ(EventSystem::Raycast({100, 100}), &back);
+  back.GetComponent<engine::Image>()->SetEnabled(false);
+  EXPECT_EQ(EventSystem::Raycast({20, 20}), nullptr);
+  EXPECT_EQ(EventSystem::Raycast({150, 100}), &child);
+  overlay.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
+  EXPECT_EQ(EventSystem::Raycast({300, 300})->name(), "under");
+  high.SetLocalScale({0.0f, 0.0f, 0.0f});
+  later.SetActive(false);
+  EXPECT_EQ(EventSystem::Raycast({300, 300}), nullptr);
+}
+
+TEST_F(EventSystemTest, RaycastFollowsParentMovesAndScales) {
+  SceneObject& canvas = MakeCanvas("c", 0);
+  SceneObject& panel = MakeRect("panel", canvas, {500, 500}, {400, 400});
+  SceneObject& icon = MakeImage("icon", panel, {100, 0}, {40, 40});
+  EXPECT_EQ(EventSystem::Raycast({600, 500}), &icon);
+  panel.SetLocalScale({2.0f, 2.0f, 1.0f});
+  EXPECT_EQ(EventSystem::Raycast({600, 500}), nullptr);
+  EXPECT_EQ(EventSystem::Raycast({700, 530}), &icon);
+  panel.SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+  EXPECT_EQ(EventSystem::Raycast({500, 700}), &icon);
+}
+
+TEST_F(EventSystemTest, ClickReachesTheButtonUnderALabelOnlyWhileUsable) {
+  SceneObject& canvas = MakeCanvas("c", 0);
+  SceneObject& object = MakeImage("btn", canvas, {100, 100}, {100, 60});
+  auto& button = object.AddComponent<engine::Button>();
+  SceneObject& label = MakeRect("label", object, {0, 0}, {80, 40});
+  label.AddComponent<engine::Text>().SetText("OK");
+  int clicks = 0;
+  button.onClick.Add([&clicks] { ++clicks; });
+
+  EXPECT_TRUE(EventSystem::TapObject(label));
+  EXPECT_EQ(clicks, 1);
+  EventSystem::Tap({300, 300});
+  EXPECT_EQ(clicks, 1);
+
+  button.SetInteractable(false);
+  EventSystem::Tap({100, 100});
+  EXPECT_EQ(clicks, 1);
+  button.SetInteractable(true);
+  auto& group = canvas.AddComponent<engine::CanvasGroup>();
+  group.SetInteractable(false);
+  EventSystem::Tap({100, 100});
+  EXPECT_EQ(clicks, 1);
+  group.SetInteractable(true);
+  EventSystem::Tap({100, 100});
+  EXPECT_EQ(clicks, 2);
+
+  // Submit goes to the widget pressed last.
+  EXPECT_EQ(EventSystem::currentSelected(), &object);
+  EventSystem::Submit();
+  EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(EventSystemTest, PressReleaseEnterExitAndClickOrder) {
+  SceneObject& canvas = MakeCanvas("c", 0);
+  SceneObject& a = MakeImage("a", canvas, {100, 100}, {100, 100});
+  SceneObject& b = MakeImage("b", canvas, {300, 100}, {100, 100});
+  std::vector<std::string> journal;
+  a.AddComponent<Recorder>(journal);
+  b.AddComponent<Recorder>(journal);
+
+  EventSystem::Process({{100, 100}, true, true, false});
+  EventSystem::Process({{105, 100}, false, true, false});
+  EventSystem::Process({{105, 100}, false, false, true});
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.enter", "a.down", "a.up", "a.click1", "a.exit"}));
+
+  // Pressed on a, released on b: no click; the pointer leaves a as it slides onto b, and a, which
+  // handles drags, is dragged.
+  journal.clear();
+  EventSystem::Process({{100, 100}, true, true, false});
+  EventSystem::Process({{300, 100}, false, true, false});
+  EventSystem::Process({{300, 100}, false, false, true});
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.enter", "a.down", "a.exit", "b.enter", "a.drag", "a.up", "b.exit"}));
+
+  // An idle pointer routes nothing.
+  journal.clear();
+  EventSystem::Process({{100, 100}, false, false, false});
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(EventSystemTest, ClickCountUsesUnscaledTime) {
+  SceneObject& canvas = MakeCanvas("c", 0);
+  SceneObject& a = MakeImage("a", canvas, {100, 100}, {100, 100});
+  SceneObject& b = MakeImage("b", canvas, {300, 100}, {100, 100});
+  std::vector<std::string> journal;
+  a.AddComponent<Recorder>(journal);
+  b.AddComponent<Recorder>(journal);
+  engine::Time::SetTimeScale(0.0f);
+  const auto tapAfter = [&](float seconds, Vector2 at) {
+    engine::Time::Advance(seconds);
+    EventSystem::Tap(at);
+    return journal[journal.size() - 2];
+  };
+  EXPECT_EQ(tapAfter(0.0f, {100, 100}), "a.click1");
+  EXPECT_EQ(tapAfter(0.2f, {100, 100}), "a.click2");
+  EXPECT_EQ(tapAfter(0.2f, {100, 100}), "a.click3");
+  EXPECT_EQ(tapAfter(0.5f, {100, 100}), "a.click1");
+  EXPECT_EQ(tapAfter(0.1f, {300, 100}), "b.click1");
+  EXPECT_EQ(tapAfter(0.1f, {100, 100}), "a.click1");
+}
+
+TEST_F(EventSystemTest, DragStartsPastTheThresholdAndTakesOverThePress) {
+  SceneObject& canvas = MakeCanvas("c", 0);
+  SceneObject& area = MakeImage("area", canvas, {500, 500}, {1000, 1000});
+  std::vector<std::string> journal;
+  auto& dragger = area.AddComponent<Recorder>(journal);
+  SceneObject& object = MakeImage("btn", area, {0, 0}, {100, 100});
+  int clicks = 0;
+  object.AddComponent<engine::Button>().onClick.Add([&clicks] { ++clicks; });
+
+  EventSystem::Process({{500, 500}, true, true, false});
+  EventSystem::Process({{505, 500}, false, true, false});
+  EXPECT_TRUE(object.GetComponent<engine::Button>()->isPointerDown());
+  EventSystem::Process({{520, 500}, false, true, false});
+  EventSystem::Process({{530, 510}, false, true, false});
+  EventSystem::Process({{530, 510}, false, false, true});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(object.GetComponent<engine::Button>()->isPointerDown());
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "area.drag"), 2);
+  EXPECT_EQ(dragger.lastDelta, (Vector2{10, 10}));
+}
+
+TEST_F(EventSystemTest, ToggleFlipsAndReports) {
+  SceneObject& canvas = MakeCanvas("c", 0);
+  SceneObject& object = MakeImage("t", canvas, {100, 100}, {50, 50});
+  auto& toggle = object.AddComponent<engine::Toggle>();
+  std::vector<bool> seen;
+  toggle.onValueChanged.Add([&seen](bool on) { seen.push_back(on); });
+  EventSystem::Tap({100, 100});
+  EventSystem::Tap({100, 100});
+  toggle.SetIsOnWithoutNotify(true);
+  toggle.SetIsOn(true);
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(toggle.isOn());
+}
+
+TEST_F(EventSystemTest, TapObjectReportsACoveredWidget) {
+  SceneObject& canvas = MakeCanvas("c", 0);
+  SceneObject& object = MakeImage("btn", canvas, {100, 100}, {50, 50});
+  int clicks = 0;
+  object.AddComponent<engine::Button>().onClick.Add([&clicks] { ++clicks; });
+  MakeImage("cover", canvas, {100, 100}, {300, 300});
+  EXPECT_FALSE(EventSystem::TapObject(object));
+  EXPECT_EQ(clicks, 0);
+  SceneObject& bare = engine::SceneObject::Create("bare", &canvas);
+  EXPECT_FALSE(EventSystem::TapObject(bare));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// A clean scene and event system per test, with builders for canvases and widgets in screen pixels.
+
+#include <string>
+
+#include "../SceneFixture.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace uitest {
+
+class UiTest : public scenetest::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    engine::EventSystem::Reset();
+  }
+  void TearDown() override {
+    engine::EventSystem::Reset();
+    SceneTest::TearDown();
+  }
+
+  static engine::SceneObject& MakeCanvas(const std::string& name, int sortingOrder,
+                                         engine::SceneObject* parent = nullptr) {
+    engine::SceneObject& object = engine::SceneObject::Create(name, parent);
+    object.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
+    return object;
+  }
+
+  // An object with a rectangle centred at `center` (in its parent's space), without a graphic.
+  static engine::SceneObject& MakeRect(const std::string& name, engine::SceneObject& parent, engine::Vector2 center,
+                                       engine::Vector2 size) {
+    engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
+    object.SetLocalPosition({center.x, center.y, 0.0f});
+    object.AddComponent<engine::RectTransform>().SetSizeDelta(size);
+    return object;
+  }
+
+  // A hittable image.
+  static engine::SceneObject& MakeImage(const std::string& name, engine::SceneObject& parent, engine::Vector2 center,
+                                        engine::Vector2 size) {
+    engine::SceneObject& object = MakeRect(name, parent, center, size);
+    object.AddComponent<engine::Image>();
+    return object;
+  }
+};
+
+}  // namespace uitest
