@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "engine/core/Log.h"
@@ -14,6 +16,11 @@
 namespace engine {
 namespace {
 
+struct Hit {
+  SceneObject* object;
+  std::size_t canvasRank;  // 0 for the topmost canvas
+};
+
 struct PointerState {
   PointerEventData data;
   Ref<SceneObject> enter;
@@ -26,6 +33,8 @@ struct PointerState {
   float dragThreshold = EventSystem::kDefaultDragThreshold;
   // Reused by every raycast, so routing allocates nothing in the steady state.
   std::vector<Canvas*> canvases;
+  std::vector<Vector3> canvasPoints;
+  std::vector<Hit> hits;
 };
 
 PointerState& State() {
@@ -33,70 +42,98 @@ PointerState& State() {
   return state;
 }
 
-// Walks the widgets of one canvas from the topmost down: later children first, a subtree before its root.
-class HitWalk {
- public:
-  HitWalk(Vector2 point, const std::vector<Canvas*>& canvases, std::vector<SceneObject*>* all)
-      : point_(point), canvases_(canvases), all_(all) {}
+constexpr std::size_t kMaxDepth = 64;
 
-  SceneObject* first() const { return first_; }
+// The object's ancestors, itself first, up to the common ancestor's child on its side.
+void Ancestors(SceneObject* object, std::vector<SceneObject*>& out) {
+  out.clear();
+  for (SceneObject* o = object; o; o = o->parent()) out.push_back(o);
+}
 
-  // True once the first hit is found and only that one is wanted.
-  bool WalkCanvas(const Canvas& canvas) {
-    const SceneObject& object = canvas.sceneObject();
-    const Vector3 world{point_.x, point_.y, object.position().z};
-    const Vector3 inParent = object.parent() ? object.parent()->InverseTransformPoint(world) : world;
-    return Walk(object, inParent);
+// Whether a is drawn over b: a child over its parent, a later sibling's subtree over an earlier one's.
+bool DrawnAbove(SceneObject* a, SceneObject* b) {
+  if (a == b) return false;
+  if (a->IsChildOf(*b)) return true;
+  if (b->IsChildOf(*a)) return false;
+  static std::vector<SceneObject*> upA, upB;
+  Ancestors(a, upA);
+  Ancestors(b, upB);
+  // Walk down from the roots while the paths agree.
+  std::size_t i = upA.size(), j = upB.size();
+  while (i > 0 && j > 0 && upA[i - 1] == upB[j - 1]) {
+    --i;
+    --j;
   }
+  return upA[i - 1]->GetSiblingIndex() > upB[j - 1]->GetSiblingIndex();
+}
 
- private:
-  bool IsOtherCanvas(const SceneObject& object) const {
-    for (const Canvas* canvas : canvases_) {
-      if (&canvas->sceneObject() == &object) return true;
+bool Above(const Hit& a, const Hit& b) {
+  if (a.canvasRank != b.canvasRank) return a.canvasRank < b.canvasRank;
+  return DrawnAbove(a.object, b.object);
+}
+
+// The point in the object's local space, or none when a level on the way is flattened to nothing.
+bool ToLocal(const SceneObject& node, Vector3& point) {
+  point = point - node.localPosition();
+  const Quaternion rotation = node.localRotation();
+  if (!(rotation == Quaternion::Identity())) point = rotation.Inverse() * point;
+  const Vector3 scale = node.localScale();
+  if (scale.x == 0.0f || scale.y == 0.0f) return false;
+  point.x /= scale.x;
+  point.y /= scale.y;
+  return true;
+}
+
+// Every hittable graphic under the point, unordered.
+void CollectHits(Vector2 screenPoint, std::vector<Hit>& hits) {
+  PointerState& state = State();
+  hits.clear();
+  Canvas::Topmost(state.canvases);
+  // The point in the space of each canvas's parent.
+  state.canvasPoints.clear();
+  for (const Canvas* canvas : state.canvases) {
+    const SceneObject& object = canvas->sceneObject();
+    const Vector3 world{screenPoint.x, screenPoint.y, object.position().z};
+    state.canvasPoints.push_back(object.parent() ? object.parent()->InverseTransformPoint(world) : world);
+  }
+  std::array<const SceneObject*, kMaxDepth> chain{};
+  for (const Ref<Graphic>& ref : Graphic::Enabled()) {
+    Graphic* graphic = ref.Get();
+    if (!graphic || !graphic->raycastTarget()) continue;
+    // Up to the nearest canvas; only the graphics of enabled canvases can be hit.
+    std::size_t depth = 0;
+    std::size_t rank = state.canvases.size();
+    for (const SceneObject* o = &graphic->sceneObject(); o && depth < kMaxDepth; o = o->parent()) {
+      chain[depth++] = o;
+      for (std::size_t c = 0; c < state.canvases.size() && rank == state.canvases.size(); ++c) {
+        if (&state.canvases[c]->sceneObject() == o) rank = c;
+      }
+      if (rank < state.canvases.size()) break;
     }
-    return false;
+    if (rank == state.canvases.size()) continue;
+    Vector3 point = state.canvasPoints[rank];
+    bool flattened = false;
+    for (std::size_t level = depth; level-- > 0 && !flattened;) flattened = !ToLocal(*chain[level], point);
+    if (flattened || !graphic->rectTransform().rect().Contains({point.x, point.y})) continue;
+    if (!CanvasGroup::AllowsRaycasts(graphic->sceneObject())) continue;
+    hits.push_back({&graphic->sceneObject(), rank});
   }
-
-  bool Walk(const SceneObject& node, Vector3 inParent) {
-    if (!node.activeSelf() || node.IsDestroyed()) return false;
-    Vector3 local = inParent - node.localPosition();
-    const Quaternion rotation = node.localRotation();
-    if (!(rotation == Quaternion::Identity())) local = rotation.Inverse() * local;
-    const Vector3 scale = node.localScale();
-    // A flattened subtree (a window scaled to 0) cannot be hit.
-    if (scale.x == 0.0f || scale.y == 0.0f) return false;
-    local.x /= scale.x;
-    local.y /= scale.y;
-    for (std::size_t i = node.childCount(); i-- > 0;) {
-      const SceneObject& child = node.GetChild(i);
-      if (IsOtherCanvas(child)) continue;
-      if (Walk(child, local)) return true;
-    }
-    Graphic* graphic = node.GetComponent<Graphic>();
-    if (!graphic || !graphic->enabled() || !graphic->raycastTarget()) return false;
-    if (!graphic->rectTransform().rect().Contains({local.x, local.y})) return false;
-    if (!CanvasGroup::AllowsRaycasts(node)) return false;
-    SceneObject& hit = graphic->sceneObject();
-    if (!first_) first_ = &hit;
-    if (!all_) return true;
-    all_->push_back(&hit);
-    return false;
-  }
-
-  Vector2 point_;
-  const std::vector<Canvas*>& canvases_;
-  std::vector<SceneObject*>* all_;
-  SceneObject* first_ = nullptr;
-};
+}
 
 SceneObject* RunRaycast(Vector2 point, std::vector<SceneObject*>* all) {
-  PointerState& state = State();
-  Canvas::Topmost(state.canvases);
-  HitWalk walk(point, state.canvases, all);
-  for (const Canvas* canvas : state.canvases) {
-    if (walk.WalkCanvas(*canvas)) break;
+  std::vector<Hit>& hits = State().hits;
+  CollectHits(point, hits);
+  if (hits.empty()) return nullptr;
+  if (all) {
+    std::sort(hits.begin(), hits.end(), Above);
+    for (const Hit& hit : hits) all->push_back(hit.object);
+    return hits.front().object;
   }
-  return walk.first();
+  const Hit* top = &hits.front();
+  for (const Hit& hit : hits) {
+    if (Above(hit, *top)) top = &hit;
+  }
+  return top->object;
 }
 
 template <typename H>

@@ -2,6 +2,9 @@
 // The base of drawn widgets (images, texts): a colour and whether the pointer can hit it. Its rectangle is
 // the RectTransform of its object, added when missing.
 
+
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -19,6 +22,15 @@ class Graphic : public Component {
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
   RectTransform& rectTransform();
+
+  // The graphics that are active and enabled, for the event system's hit test; after a scene reset it
+  // may hold handles that read as empty.
+  static const std::vector<Ref<Graphic>>& Enabled();
+
+ protected:
+  // Subclasses that override these call the base.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Color color_{1.0f, 1.0f, 1.0f, 1.0f};
