@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,10 @@ Player*& CurrentPlayer() {
 
 }  // namespace
 
-Player::Player() { CurrentPlayer() = this; }
+Player::Player() {
+  CurrentPlayer() = this;
+  Input::SetOverUITest(&EventSystem::IsPointerOverUI);
+}
 
 Player::~Player() {
   if (CurrentPlayer() == this) CurrentPlayer() = nullptr;
@@ -79,6 +83,8 @@ void Player::RunPhase(FramePhase phase) {
       Tweens::Update();
       break;
     case FramePhase::Input:
+      EventSystem::ProcessInput();
+      break;
     case FramePhase::Render:
       break;
   }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -278,6 +279,10 @@ void EventSystem::Process(const PointerFrame& frame) {
   }
   HandleEnterExit(hit);
   Drag();
+}
+
+void EventSystem::ProcessInput() {
+  Process({Input::PointerPosition(), Input::PointerDown(), Input::PointerHeld(), Input::PointerUp()});
 }
 
 void EventSystem::Tap(Vector2 screenPoint) { Process({screenPoint, true, false, true}); }

@@ -31,9 +31,12 @@ class EventSystem {
   static SceneObject* Raycast(Vector2 screenPoint);
   // Every widget under the screen point, topmost first.
   static void RaycastAll(Vector2 screenPoint, std::vector<SceneObject*>& hits);
+  static bool IsPointerOverUI(Vector2 screenPoint) { return Raycast(screenPoint) != nullptr; }
 
   // Routes one frame of the pointer; a frame with neither press, hold nor release does nothing.
   static void Process(const PointerFrame& frame);
+  // Frame phase: this frame's primary pointer from the input module.
+  static void ProcessInput();
 
   // A press and a release at the point within one frame.
   static void Tap(Vector2 screenPoint);
