@@ -21,15 +21,14 @@ engine::SceneObject& Widget(const std::string& name, engine::SceneObject& parent
 }
 
 // 500 widgets on one canvas: 10 windows of 5 panels, each panel a background and 4 buttons with a label
-// (10 + 10 x 5 x (1 + 4 x 2) = 500 objects with a graphic, three to four levels deep). One pointer press
-// is routed to the button drawn first, so the walk passes every widget above it.
-void BM_RoutePointerPressThrough500Widgets(benchmark::State& state) {
+// (10 + 10 x 5 x (1 + 4 x 2) = 500 objects with a graphic, three to four levels deep). Presses and
+// releases are routed in turn to the button drawn first, under every other widget.
+void BM_RoutePointerEventThrough500Widgets(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
   engine::Scene::Reset();
   engine::EventSystem::Reset();
   engine::SceneObject& canvas = engine::SceneObject::Create("canvas");
   canvas.AddComponent<engine::Canvas>();
-  int clicks = 0;
   for (int w = 0; w < 10; ++w) {
     engine::SceneObject& window = Widget("Win_" + std::to_string(w), canvas, 540.0f, 960.0f, 1080.0f, 1920.0f);
     window.AddComponent<engine::Image>();
@@ -39,7 +38,7 @@ void BM_RoutePointerPressThrough500Widgets(benchmark::State& state) {
       for (int b = 0; b < 4; ++b) {
         engine::SceneObject& button = Widget("btn" + std::to_string(b), panel, -375.0f + 250.0f * b, 0.0f, 200.0f, 100.0f);
         button.AddComponent<engine::Image>();
-        button.AddComponent<engine::Button>().onClick.Add([&clicks] { ++clicks; });
+        button.AddComponent<engine::Button>();
         engine::SceneObject& label = Widget("label", button, 0.0f, 0.0f, 180.0f, 80.0f);
         label.AddComponent<engine::Text>().SetRaycastTarget(false);
       }
@@ -48,15 +47,17 @@ void BM_RoutePointerPressThrough500Widgets(benchmark::State& state) {
     if (w > 0) window.SetLocalPosition({540.0f + 2000.0f, 960.0f, 0.0f});
   }
   const engine::Vector2 point{540.0f - 375.0f, 960.0f - 800.0f};
+  const engine::SceneObject* target = canvas.Find("Win_0/panel0/btn0");
+  if (engine::EventSystem::Raycast(point) != target) state.SkipWithError("the point is not on the first button");
+  // One event per iteration: presses and releases in turn.
+  bool press = true;
   for (auto _ : state) {
-    engine::EventSystem::Process({point, true, true, false});
-    engine::EventSystem::Process({point, false, false, true});
+    engine::EventSystem::Process({point, press, press, !press});
+    press = !press;
   }
-  if (clicks == 0) state.SkipWithError("the press reached no button");
-  state.SetLabel("one press and its release");
   engine::Scene::Reset();
   engine::EventSystem::Reset();
 }
-BENCHMARK(BM_RoutePointerPressThrough500Widgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoutePointerEventThrough500Widgets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

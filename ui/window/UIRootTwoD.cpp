@@ -1,0 +1,48 @@
+#include "ui/window/UIRootTwoD.h"
+
+#include "engine/core/Log.h"
+#include "framework/camera/CameraMgr.h"
+#include "framework/singleton/SingletonRegistry.h"
+
+using TQArt::WindowType;
+
+void UIRootTwoD::Awake() {
+  if (_Instance && _Instance.Get() != this) {
+    sceneObject().Destroy();
+    engine::Log::Info(" UIRoot2D Already Awaked !!! ");
+    return;
+  }
+  _Instance = this;
+  SingletonRegistry::Track(&DestroyInstance);
+}
+
+engine::Canvas* UIRootTwoD::CanvasOf(WindowType type) const {
+  switch (type) {
+    case WindowType::Normal:
+      return normalCanvas.Get();
+    case WindowType::Modal:
+      return modalCanvas.Get();
+    case WindowType::Coins:
+      return coinCanvas.Get();
+    case WindowType::ModalUpCoins:
+      return modelUpCoinCanvas.Get();
+    case WindowType::Tips:
+      return tipCanvas.Get();
+    case WindowType::System:
+      return systemCanvas.Get();
+  }
+  return nullptr;
+}
+
+void UIRootTwoD::SortWindow(engine::SceneObject& window, WindowType type) const {
+  if (engine::Canvas* canvas = CanvasOf(type)) window.SetParent(&canvas->sceneObject(), false);
+}
+
+engine::Vector3 UIRootTwoD::World2UIWorld(engine::Vector3 worldPos) const {
+  const Pebblekit::CameraMgr* cameraMgr = Pebblekit::CameraMgr::Instance();
+  const engine::Camera* camera = cameraMgr ? cameraMgr->Camera() : nullptr;
+  const engine::Canvas* canvas = normalCanvas.Get();
+  if (!camera || !canvas) return engine::Vector3::Zero();
+  const engine::Vector3 screen = camera->WorldToScreenPoint(worldPos);
+  return {screen.x, screen.y, canvas->sceneObject().position().z};
+}
