@@ -99,16 +99,7 @@ void BaseWindow::PlayOpenAnim() {
       engine::Log::Error("未实现");
       break;
   }
-  if (!tracked) {
-    OnOpen();
-    return;
-  }
-  tracked->SetIgnoreTimeScale();
-  tracked->OnComplete([this] {
-    OnOpen();
-    tweener.Reset();
-  });
-  tweener = *tracked;
+  Track(tracked, &BaseWindow::OnOpen);
 }
 
 void BaseWindow::PlayCloseAnim() {
@@ -143,13 +134,17 @@ void BaseWindow::PlayCloseAnim() {
       engine::Log::Error("未实现");
       break;
   }
+  Track(tracked, &BaseWindow::OnClose);
+}
+
+void BaseWindow::Track(engine::Tween* tracked, void (BaseWindow::*done)()) {
   if (!tracked) {
-    OnClose();
+    (this->*done)();
     return;
   }
   tracked->SetIgnoreTimeScale();
-  tracked->OnComplete([this] {
-    OnClose();
+  tracked->OnComplete([this, done] {
+    (this->*done)();
     tweener.Reset();
   });
   tweener = *tracked;

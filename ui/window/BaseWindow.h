@@ -67,4 +67,6 @@ class BaseWindow : public engine::Component {
 
  private:
   engine::CanvasGroup& EnsureCanvasGroup();
+  // Runs `done` (OnOpen or OnClose) when the tween ends, on unscaled time, or at once without a tween.
+  void Track(engine::Tween* tracked, void (BaseWindow::*done)());
 };
