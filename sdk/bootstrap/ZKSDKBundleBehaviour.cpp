@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/services/AndroidBridge.h"
 #include "sdk/ads/BundleLayers.h"
+#include "sdk/analytics/Tracking.h"
 #include "sdk/bootstrap/ZKCoDelegator.h"
 #include "sdk/consent/ConsentMgr.h"
 #include "sdk/minutes/ZKSDKTime.h"
@@ -24,7 +25,7 @@ void ZKSDKBundleBehaviour::SetServices(BundleServices services) { Services() = s
 void ZKSDKBundleBehaviour::Reset() {
   _instance.Reset();
   isCheckKey_ = false;
-  Services() = BundleServices{};
+  Services() = BundleLayers();
 }
 
 void ZKSDKBundleBehaviour::Awake() {
@@ -39,6 +40,7 @@ void ZKSDKBundleBehaviour::Awake() {
   sceneObject().AddComponent<ZKCoDelegator>();
   sceneObject().AddComponent<ZKSDKTime>();
   engine::Scene::DontDestroyOnLoad(sceneObject());
+  if (Tracking::TryIsAdvertisingTracking()) Tracking::TryRequestTracking();
   ZKLog::Initialize(zkLogLevel);
 
   const BundleServices& services = Services();

@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/TemplateFields.h"
 #include "sdk/bootstrap/FrameRateCounter.h"
 #include "sdk/log/ZKLog.h"
 #include "sdk/settings/SDKBundleSettings.h"
@@ -39,11 +41,12 @@ class ZKSDKBundleBehaviour : public engine::Component {
   // A store install was found at start-up.
   static bool IsCheckKey() { return isCheckKey_; }
   static ZKSDKBundleBehaviour* Live() { return _instance.Get(); }
-  // Forgets the live bootstrap, the install source and the services; for tests.
+  // Forgets the live bootstrap and the install source and restores the bundle's own layers; for tests.
   static void Reset();
 
-  // The scene object may set another level before it wakes.
+  // The scene object may set another level before it wakes (template field "ZKLogLevel").
   ZKLogLevel zkLogLevel = ZKLogLevel::DEBUG;
+  void BindFields(engine::TemplateFields& fields) { fields("ZKLogLevel", zkLogLevel); }
 
   float GetIntervalFPS() const { return frameRate_.GetIntervalFPS(); }
   float GetIntervalFrameMS() const { return frameRate_.GetIntervalFrameMS(); }
@@ -67,5 +70,7 @@ class ZKSDKBundleBehaviour : public engine::Component {
   FrameRateCounter frameRate_;
   std::string fpsText;
 };
+
+inline const engine::ComponentRegistrar<ZKSDKBundleBehaviour> registerZKSDKBundleBehaviour;
 
 }  // namespace Kestrel::Bundles::Internal

@@ -4,6 +4,8 @@
 
 #include "SdkFixture.h"
 #include "engine/core/TypeName.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
 
 using namespace Kestrel::Bundles::Internal;
 
@@ -125,6 +127,31 @@ TEST_F(ZKSDKBundleBehaviourTest, WarningLevelHidesTheBundlesInfoLinesAndKeepsIts
   EXPECT_FALSE(log.Contains(" SDKBundle/"));
   SDKBundle::TrackCustomEvent("e", {1, 2, 3, 4, 5});
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, " SDKBundle/Event Error"));
+}
+
+TEST_F(ZKSDKBundleBehaviourTest, ThePrefabCarriesTheBootstrapAndItsLogLevel) {
+  engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR);
+  const auto shipped = engine::Template::Load("SDKBundle/ZKSDKBundle");
+  ASSERT_TRUE(shipped);
+  engine::Instantiate(*shipped);
+  ASSERT_NE(ZKSDKBundleBehaviour::Live(), nullptr);
+  EXPECT_TRUE(log.Contains(" SDKBundle/ZKSDKBundle: Initializing GDPR"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "ZKSDKBundle"));
+
+  engine::Scene::Reset();
+  ResetBundle();
+  InstallServices();
+  calls.clear();
+  log.Clear();
+  const auto quiet = engine::Template::Parse(
+      R"({"components": [{"type": "Kestrel.Bundles.Internal.ZKSDKBundleBehaviour",
+                           "fields": {"ZKLogLevel": "WARNING"}}]})",
+      "Test/QuietBundle");
+  ASSERT_TRUE(quiet);
+  engine::Instantiate(*quiet);
+  EXPECT_EQ(ZKSDKBundleBehaviour::Live()->zkLogLevel, ZKLogLevel::WARNING);
+  EXPECT_EQ(calls.size(), 3u);
+  EXPECT_FALSE(log.Contains(" SDKBundle/"));
 }
 
 TEST_F(ZKSDKBundleBehaviourTest, ResumeReachesAnalyticsAndAPauseStartDoesNothing) {
