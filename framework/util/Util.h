@@ -1,6 +1,6 @@
 #pragma once
 // Stateless helpers every part of the game uses: big-number and percent text, their parsing, time-span
-// text, wall-clock seconds, random draws and small scene chores.
+// text, wall-clock seconds, random draws, geometry, and small scene and UI chores.
 
 #include <algorithm>
 #include <cstdint>
@@ -14,13 +14,20 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Culture.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeName.h"
+#include "engine/core/WallClock.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 class Util {
  public:
@@ -122,6 +129,25 @@ class Util {
   // Eases rot toward target over the frame's scaled time, keeping the velocity in deriv.
   static engine::Quaternion SmoothDamp(engine::Quaternion rot, engine::Quaternion target, engine::Quaternion& deriv,
                                        float time);
+
+  // The label's text: str formatted with the arguments ("{0}" and the like). Nothing when the label is gone.
+  template <typename... T>
+  static void SetText(const engine::Ref<engine::Text>& label, std::string_view str, const T&... args) {
+    if (engine::Text* text = label.Get()) text->SetText(engine::Culture::Format(str, args...));
+  }
+  // A single-precision number's general text (at most 7 significant digits).
+  static void SetText(const engine::Ref<engine::Text>& label, float value);
+  // "year-month-day", not zero-padded.
+  static void SetText(const engine::Ref<engine::Text>& label, const engine::DateTime& date);
+  // Alpha replaced, red, green and blue kept.
+  static void SetAlpha(engine::Graphic& graphic, float a);
+  // Red, green and blue replaced, alpha kept.
+  static void SetRGB(engine::Graphic& graphic, engine::Color color);
+  static void SetColor(engine::Text& label, engine::Color color);
+  // The sprite of the button's image.
+  static void SetSprite(const engine::Button& button, std::string sprite);
+  // Whether a widget under the pointer lies on the UI or the in-world UI layer.
+  static bool IsPointerOverUIObject();
 
   // One coordinate of the local position, or one local Euler angle, replaced.
   static void SetPosX(engine::SceneObject& object, float x);
