@@ -58,15 +58,28 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::RefreshActivation(bool wasActive) {
   if (activeInHierarchy() == wasActive) return;
-  std::vector<SceneObject*> objects;
-  CollectObjects(*this, objects);
-  std::vector<Ref<Component>> components;
-  for (SceneObject* object : objects) {
-    for (const auto& component : object->components_) components.emplace_back(component.get());
+  // A callback may change activity again, so each nesting level has lists of its own; they are kept,
+  // so that activating and deactivating allocate nothing in the steady state (pooled objects).
+  struct Lists {
+    std::vector<SceneObject*> objects;
+    std::vector<Ref<Component>> components;
+  };
+  static std::vector<std::unique_ptr<Lists>> levels;
+  static std::size_t depth = 0;
+  if (depth == levels.size()) levels.push_back(std::make_unique<Lists>());
+  Lists& lists = *levels[depth];
+  ++depth;
+  lists.objects.clear();
+  lists.components.clear();
+  CollectObjects(*this, lists.objects);
+  for (SceneObject* object : lists.objects) {
+    for (const auto& component : object->components_) lists.components.emplace_back(component.get());
   }
-  for (const Ref<Component>& component : components) {
+  for (const Ref<Component>& component : lists.components) {
     if (Component* live = component.Get()) live->Refresh();
   }
+  lists.components.clear();
+  --depth;
 }
 
 void SceneObject::Destroy() {
