@@ -2,20 +2,15 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 
+#include "engine/resources/ResourceCache.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
 
-struct ClipCache {
-  unsigned generation = 0;
-  std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips;
-};
-
-ClipCache& Cache() {
-  static ClipCache cache;
+ResourceCache<std::shared_ptr<const AudioClip>>& Cache() {
+  static ResourceCache<std::shared_ptr<const AudioClip>> cache;
   return cache;
 }
 
@@ -46,13 +41,7 @@ float WaveLength(const std::string& bytes) {
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
-  ClipCache& cache = Cache();
-  if (cache.generation != Resources::Generation()) {
-    cache.clips.clear();
-    cache.generation = Resources::Generation();
-  }
-  std::string key = Resources::Key(path);
-  if (const auto found = cache.clips.find(key); found != cache.clips.end()) return found->second;
+  if (const auto* kept = Cache().Find(path)) return *kept;
   std::shared_ptr<const AudioClip> clip;
   if (Resources::Find(path, ".wav")) {
     const auto bytes = Resources::LoadFile(path, ".wav");
@@ -60,10 +49,9 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
   } else if (Resources::Find(path, ".ogg")) {
     clip = std::make_shared<AudioClip>(std::string(path), 0.0f);
   }
-  cache.clips.emplace(std::move(key), clip);
-  return clip;
+  return Cache().Put(path, std::move(clip));
 }
 
-void AudioClip::ClearCache() { Cache() = ClipCache{}; }
+void AudioClip::ClearCache() { Cache().Clear(); }
 
 }  // namespace engine

@@ -1,22 +1,16 @@
 #include "engine/scene/Template.h"
 
-#include <unordered_map>
-
 #include "engine/core/Log.h"
+#include "engine/resources/ResourceCache.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
 
 namespace engine {
 namespace {
 
-struct TemplateCache {
-  unsigned generation = 0;
-  // Resources::Key of the path -> template; null for one that did not parse, so it is reported once.
-  std::unordered_map<std::string, std::shared_ptr<const Template>> templates;
-};
-
-TemplateCache& Cache() {
-  static TemplateCache cache;
+// A template that did not parse is kept as null, so it is reported once.
+ResourceCache<std::shared_ptr<const Template>>& Cache() {
+  static ResourceCache<std::shared_ptr<const Template>> cache;
   return cache;
 }
 
@@ -124,23 +118,15 @@ std::shared_ptr<const Template> Template::Parse(std::string_view json, std::stri
 }
 
 std::shared_ptr<const Template> Template::Load(std::string_view path) {
-  TemplateCache& cache = Cache();
-  if (cache.generation != Resources::Generation()) {
-    cache.templates.clear();
-    cache.generation = Resources::Generation();
-  }
-  std::string key = Resources::Key(path);
-  if (const auto found = cache.templates.find(key); found != cache.templates.end()) return found->second;
+  if (const auto* kept = Cache().Find(path)) return *kept;
   if (!Exists(path)) return nullptr;
   const auto text = Resources::LoadFile(path, ".json");
-  std::shared_ptr<const Template> loaded = text ? Parse(*text, path) : nullptr;
-  cache.templates.emplace(std::move(key), loaded);
-  return loaded;
+  return Cache().Put(path, text ? Parse(*text, path) : nullptr);
 }
 
 bool Template::Exists(std::string_view path) { return Resources::Find(path, ".json").has_value(); }
 
-void Template::ClearCache() { Cache() = TemplateCache{}; }
+void Template::ClearCache() { Cache().Clear(); }
 
 std::string Template::ToString() const { return name() + " (engine.Template)"; }
 
