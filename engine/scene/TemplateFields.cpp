@@ -20,6 +20,14 @@ void TemplateFields::ReportUnread() const {
   }
 }
 
+bool TemplateFields::ReadVector2(const nlohmann::json& json, Vector2& value) {
+  if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number()) {
+    return Mismatch("[x, y]", json);
+  }
+  value = {json[0].get<float>(), json[1].get<float>()};
+  return true;
+}
+
 bool TemplateFields::ReadVector3(const nlohmann::json& json, Vector3& value) {
   if (!json.is_array() || json.size() != 3 || !json[0].is_number() || !json[1].is_number() || !json[2].is_number()) {
     return Mismatch("[x, y, z]", json);

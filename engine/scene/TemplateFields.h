@@ -8,7 +8,7 @@
 // Field kinds and their JSON form:
 //   bool: true/false; integers: whole numbers in range; float, double: numbers; std::string: text;
 //   enumerations: a member name (enums with a name table, case ignored) or a whole number;
-//   Vector3: [x, y, z]; Color: "#RRGGBB", "#RRGGBBAA" or [r, g, b, a];
+//   Vector2: [x, y]; Vector3: [x, y, z]; Color: "#RRGGBB", "#RRGGBBAA" or [r, g, b, a];
 //   Ref<SceneObject>, Ref<SomeComponent>: {"ref": "Panel/Button"}, a path of child names below the
 //     template's root ("" or "." is the root itself), or null; a component reference takes the first
 //     component of its class on that object;
@@ -32,6 +32,7 @@
 #include "engine/core/EnumTable.h"
 #include "engine/core/TypeName.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/resources/Sprite.h"
 #include "engine/scene/Ref.h"
@@ -92,6 +93,7 @@ class TemplateFields {
   bool ReadEnum(const nlohmann::json& json, T& value);
   template <typename U>
   bool ReadRef(const nlohmann::json& json, Ref<U>& value);
+  bool ReadVector2(const nlohmann::json& json, Vector2& value);
   bool ReadVector3(const nlohmann::json& json, Vector3& value);
   bool ReadColor(const nlohmann::json& json, Color& value);
   bool ReadTemplate(const nlohmann::json& json, std::shared_ptr<const Template>& value);
@@ -126,6 +128,8 @@ bool TemplateFields::Read(const nlohmann::json& json, T& value) {
     return true;
   } else if constexpr (std::is_enum_v<T>) {
     return ReadEnum(json, value);
+  } else if constexpr (std::is_same_v<T, Vector2>) {
+    return ReadVector2(json, value);
   } else if constexpr (std::is_same_v<T, Vector3>) {
     return ReadVector3(json, value);
   } else if constexpr (std::is_same_v<T, Color>) {

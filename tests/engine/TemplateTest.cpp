@@ -34,6 +34,7 @@ class Panel : public engine::Component {
   std::string label = "none";
   Mood mood = Mood::Calm;
   engine::Vector3 offset;
+  engine::Vector2 anchor;
   engine::Color tint;
   std::vector<int> steps;
   engine::Ref<engine::SceneObject> target;
@@ -49,6 +50,7 @@ class Panel : public engine::Component {
     fields("label", label);
     fields("mood", mood);
     fields("offset", offset);
+    fields("anchor", anchor);
     fields("tint", tint);
     fields("steps", steps);
     fields("target", target);
@@ -84,7 +86,7 @@ constexpr const char* kWindow = R"({
   "name": "Win_Shop", "layer": 5, "position": [1, 2, 3], "scale": [2, 2, 2],
   "components": [{"type": "Test.Panel", "fields": {
     "count": 3, "speed": 1.25, "money": 1e20, "open": true, "label": "shop", "mood": "busy",
-    "offset": [0, 1, 0], "tint": "#FF000080", "steps": [1, 2, 3],
+    "offset": [0, 1, 0], "anchor": [0.5, 1], "tint": "#FF000080", "steps": [1, 2, 3],
     "target": {"ref": "Body/Close"}, "button": {"ref": "Body/Close"},
     "slots": [{"ref": "."}, {"ref": "Body"}], "item": "UI/Item"}}],
   "children": [
@@ -127,6 +129,7 @@ TEST_F(TemplateTest, CopyHasTheTreeTheFieldsAndThePlacement) {
   EXPECT_EQ(panel->label, "shop");
   EXPECT_EQ(panel->mood, Mood::Busy);
   EXPECT_EQ(panel->offset, engine::Vector3(0, 1, 0));
+  EXPECT_EQ(panel->anchor, (engine::Vector2{0.5f, 1.0f}));
   EXPECT_EQ(panel->tint, (engine::Color{1.0f, 0.0f, 0.0f, 128.0f / 255.0f}));
   EXPECT_EQ(panel->steps, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(panel->item, engine::Template::Load("UI/Item"));
