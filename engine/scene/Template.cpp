@@ -104,7 +104,7 @@ std::shared_ptr<const Template> Template::Parse(std::string_view json, std::stri
     Log::Error("Template " + std::string(path) + " not loaded: not valid JSON");
     return nullptr;
   }
-  std::shared_ptr<Template> loaded(new Template());
+  auto loaded = std::make_shared<Template>(Passkey{});
   loaded->path_ = std::string(path);
   loaded->root_.name = ShortName(path);
   std::string error;

@@ -48,7 +48,14 @@ struct TemplateNode {
 };
 
 class Template {
+  // Only Parse makes templates.
+  struct Passkey {
+    explicit Passkey() = default;
+  };
+
  public:
+  explicit Template(Passkey) {}
+
   // The template in the JSON text; `path` names it (and gives the root's default name). Null, and an
   // error "Template <path> not loaded: <reason>", when it does not fit.
   static std::shared_ptr<const Template> Parse(std::string_view json, std::string_view path);
@@ -68,8 +75,6 @@ class Template {
   std::string ToString() const;
 
  private:
-  Template() = default;
-
   std::string path_;
   TemplateNode root_;
   std::size_t objectCount_ = 0;
