@@ -1,6 +1,12 @@
 #include "engine/ui/Button.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace engine {
+namespace {
+const ComponentRegistrar<Button> registerButton;
+}  // namespace
+
 
 void Button::OnPointerClick(const PointerEventData&) { Press(); }
 

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TemplateFields.h"
+
 namespace engine {
 namespace {
+
+const ComponentRegistrar<Canvas> registerCanvas;
 
 std::vector<Ref<Canvas>>& Enabled() {
   static std::vector<Ref<Canvas>> canvases;
@@ -11,6 +16,8 @@ std::vector<Ref<Canvas>>& Enabled() {
 }
 
 }  // namespace
+
+void Canvas::BindFields(TemplateFields& fields) { fields("sortingOrder", sortingOrder_); }
 
 void Canvas::OnEnable() { Enabled().emplace_back(this); }
 

@@ -9,10 +9,13 @@
 
 namespace engine {
 
+class TemplateFields;
+
 class Canvas : public Component {
  public:
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void BindFields(TemplateFields& fields);
 
   // Enabled canvases, topmost first: higher sorting order first, and of equal orders the later enabled.
   static void Topmost(std::vector<Canvas*>& out);

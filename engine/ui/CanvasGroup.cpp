@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateFields.h"
 
 namespace engine {
 namespace {
+
+const ComponentRegistrar<CanvasGroup> registerCanvasGroup;
 
 template <typename F>
 bool AllGroups(const SceneObject& object, F&& test) {
@@ -19,6 +23,13 @@ bool AllGroups(const SceneObject& object, F&& test) {
 }  // namespace
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+void CanvasGroup::BindFields(TemplateFields& fields) {
+  fields("alpha", alpha_);
+  alpha_ = std::clamp(alpha_, 0.0f, 1.0f);
+  fields("interactable", interactable_);
+  fields("blocksRaycasts", blocksRaycasts_);
+}
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
   return AllGroups(object, [](const CanvasGroup& g) { return g.interactable(); });

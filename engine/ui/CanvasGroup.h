@@ -7,6 +7,7 @@
 namespace engine {
 
 class SceneObject;
+class TemplateFields;
 
 class CanvasGroup : public Component {
  public:
@@ -17,6 +18,7 @@ class CanvasGroup : public Component {
   void SetInteractable(bool interactable) { interactable_ = interactable; }
   bool blocksRaycasts() const { return blocksRaycasts_; }
   void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+  void BindFields(TemplateFields& fields);
 
   // Whether every enabled group on the object and above it lets its widgets be used, or be hit.
   static bool AllowsInteraction(const SceneObject& object);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateFields.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,11 @@ void Graphic::OnEnable() {
 
 void Graphic::OnDisable() {
   std::erase_if(Registry(), [this](const Ref<Graphic>& g) { return !g.IsAlive() || g.Get() == this; });
+}
+
+void Graphic::BindFields(TemplateFields& fields) {
+  fields("color", color_);
+  fields("raycastTarget", raycastTarget_);
 }
 
 const std::vector<Ref<Graphic>>& Graphic::Enabled() { return Registry(); }

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class TemplateFields;
+
 class Graphic : public Component {
  public:
   Color color() const { return color_; }
@@ -22,6 +24,7 @@ class Graphic : public Component {
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
   RectTransform& rectTransform();
+  void BindFields(TemplateFields& fields);
 
   // The graphics that are active and enabled, for the event system's hit test; after a scene reset it
   // may hold handles that read as empty.

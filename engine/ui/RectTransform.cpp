@@ -1,8 +1,19 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateFields.h"
 
 namespace engine {
+namespace {
+const ComponentRegistrar<RectTransform> registerRectTransform;
+}  // namespace
+
+void RectTransform::BindFields(TemplateFields& fields) {
+  fields("sizeDelta", size_);
+  fields("pivot", pivot_);
+}
+
 
 Vector2 RectTransform::anchoredPosition() const {
   const Vector3 p = sceneObject().localPosition();

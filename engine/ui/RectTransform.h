@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class TemplateFields;
+
 class RectTransform : public Component {
  public:
   Vector2 sizeDelta() const { return size_; }
@@ -26,6 +28,8 @@ class RectTransform : public Component {
   bool ContainsScreenPoint(Vector2 screenPoint) const { return rect().Contains(ScreenPointToLocalPoint(screenPoint)); }
   // The screen point at the rectangle's centre.
   Vector2 ScreenCenter() const;
+
+  void BindFields(TemplateFields& fields);
 
  private:
   Vector2 size_{100.0f, 100.0f};

@@ -1,11 +1,14 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateFields.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
 bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(sceneObject()); }
+
+void Selectable::BindFields(TemplateFields& fields) { fields("interactable", interactable_); }
 
 Selectable::SelectionState Selectable::selectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class TemplateFields;
+
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -24,6 +26,7 @@ class Selectable : public Component,
   bool isPointerDown() const { return pointerDown_; }
   bool isPointerInside() const { return pointerInside_; }
   SelectionState selectionState() const;
+  void BindFields(TemplateFields& fields);
 
   void OnPointerDown(const PointerEventData& data) override;
   void OnPointerUp(const PointerEventData& data) override;

@@ -15,6 +15,8 @@ class Text : public Graphic {
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size) { fontSize_ = size; }
 
+  void BindFields(TemplateFields& fields);
+
  private:
   std::string text_;
   int fontSize_ = 32;

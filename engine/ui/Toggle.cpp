@@ -1,6 +1,18 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TemplateFields.h"
+
 namespace engine {
+namespace {
+const ComponentRegistrar<Toggle> registerToggle;
+}  // namespace
+
+void Toggle::BindFields(TemplateFields& fields) {
+  Selectable::BindFields(fields);
+  fields("isOn", isOn_);
+}
+
 
 void Toggle::SetIsOn(bool on) {
   if (isOn_ == on) return;

@@ -14,6 +14,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   // Raises onValueChanged when the value changes.
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
+  void BindFields(TemplateFields& fields);
 
   void OnPointerClick(const PointerEventData& data) override;
   void OnSubmit() override;

@@ -14,6 +14,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateFields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -40,6 +41,11 @@ class ProbeArtWin : public TQArt::ArtRecord {
  public:
   engine::Ref<engine::Button> btnClose;
   engine::Ref<engine::Button> btnAction;
+
+  void BindFields(engine::TemplateFields& fields) {
+    fields("btnClose", btnClose);
+    fields("btnAction", btnAction);
+  }
 };
 
 // A window that records its hooks as "<class>.<hook>" and counts taps of its action button.

@@ -1,10 +1,26 @@
 #include "ui/window/UIRootTwoD.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TemplateFields.h"
 #include "framework/camera/CameraMgr.h"
 #include "framework/singleton/SingletonRegistry.h"
 
 using TQArt::WindowType;
+
+namespace {
+const engine::ComponentRegistrar<UIRootTwoD> registerUIRootTwoD;
+}  // namespace
+
+void UIRootTwoD::BindFields(engine::TemplateFields& fields) {
+  fields("normalCanvas", normalCanvas);
+  fields("modalCanvas", modalCanvas);
+  fields("coinCanvas", coinCanvas);
+  fields("modelUpCoinCanvas", modelUpCoinCanvas);
+  fields("tipCanvas", tipCanvas);
+  fields("systemCanvas", systemCanvas);
+  fields("UICamera", UICamera);
+}
 
 void UIRootTwoD::Awake() {
   if (_Instance && _Instance.Get() != this) {

@@ -10,6 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "ui/window/WindowType.h"
 
+namespace engine {
+class TemplateFields;
+}
+
 class UIRootTwoD : public engine::Component {
  public:
   static UIRootTwoD* Instance() { return _Instance.Get(); }
@@ -30,6 +34,8 @@ class UIRootTwoD : public engine::Component {
   // The main camera's screen point of the scene position, on the plane of the normal canvas; the zero
   // vector when there is no main camera or no normal canvas.
   engine::Vector3 World2UIWorld(engine::Vector3 worldPos) const;
+
+  void BindFields(engine::TemplateFields& fields);
 
  protected:
   // The first root to wake becomes Instance; a later one destroys its own object.

@@ -6,6 +6,10 @@
 #include "engine/scene/Component.h"
 #include "ui/window/WindowType.h"
 
+namespace engine {
+class TemplateFields;
+}
+
 namespace TQArt {
 
 class WindowInfo : public engine::Component {
@@ -21,6 +25,8 @@ class WindowInfo : public engine::Component {
   engine::Vector3 openPos;
   // Open windows of the same nonzero group close when another of the group opens.
   int group = 0;
+
+  void BindFields(engine::TemplateFields& fields);
 };
 
 }  // namespace TQArt

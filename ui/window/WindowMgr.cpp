@@ -4,6 +4,7 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Template.h"
 #include "framework/events/EventManager.h"
 #include "shell/events/AppEvents.h"
 #include "ui/window/ArtRecord.h"
@@ -47,7 +48,10 @@ BaseWindow* WindowMgr::GetWindow(const std::string& name, AddWindow add) {
 
 WindowPrefab WindowMgr::FindPrefab(const std::string& name) const {
   if (const WindowPrefab* registered = mUIPrefabs.Find(name)) return *registered;
-  return {};
+  if (!mUIPath.empty()) {
+    if (auto project = engine::Template::Load(mUIPath + "/Win_" + name)) return WindowPrefab(std::move(project));
+  }
+  return WindowPrefab(engine::Template::Load("ui/Win_" + name));
 }
 
 BaseWindow* WindowMgr::InstantiateWin(const std::string& name, AddWindow add) {

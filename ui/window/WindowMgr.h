@@ -2,7 +2,8 @@
 // The window registry and opener: finds a window's template by its class name, makes each window once
 // (closed, with InitCtrl run) and keeps it, opens and closes windows with their tweens, closes the other
 // windows of a group, ticks open windows every frame and tells whether an open window blocks camera
-// control.
+// control. A window's template is the one registered under its name, else "Win_" + its name in the
+// project's window folder, else in "ui" at the resource root.
 
 #include <string>
 #include <string_view>

@@ -1,11 +1,12 @@
 #pragma once
-// What a window is made from: a named builder of its scene objects. Templates give one; so do windows
-// built in code.
+// What a window is made from: a template, or a named builder of its scene objects (windows built in code).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 
 class WindowPrefab {
  public:
@@ -14,6 +15,8 @@ class WindowPrefab {
 
   WindowPrefab() = default;
   WindowPrefab(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
+  // A null template gives an empty prefab.
+  explicit WindowPrefab(std::shared_ptr<const engine::Template> original);
 
   // The template object's name ("Win_" + the window class, by convention).
   const std::string& name() const { return name_; }
