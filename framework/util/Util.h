@@ -21,6 +21,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/resources/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -145,7 +146,7 @@ class Util {
   static void SetRGB(engine::Graphic& graphic, engine::Color color);
   static void SetColor(engine::Text& label, engine::Color color);
   // The sprite of the button's image.
-  static void SetSprite(const engine::Button& button, std::string sprite);
+  static void SetSprite(const engine::Button& button, const engine::Sprite* sprite);
   // Whether a widget under the pointer lies on the UI or the in-world UI layer.
   static bool IsPointerOverUIObject();
 

@@ -32,8 +32,8 @@ void Util::SetRGB(engine::Graphic& graphic, engine::Color color) {
 
 void Util::SetColor(engine::Text& label, engine::Color color) { label.SetColor(color); }
 
-void Util::SetSprite(const engine::Button& button, std::string sprite) {
-  if (auto* image = button.sceneObject().GetComponent<engine::Image>()) image->SetSprite(std::move(sprite));
+void Util::SetSprite(const engine::Button& button, const engine::Sprite* sprite) {
+  if (auto* image = button.sceneObject().GetComponent<engine::Image>()) image->SetSprite(sprite);
 }
 
 bool Util::IsPointerOverUIObject() {

@@ -74,8 +74,10 @@ TEST_F(UtilUi, ColoursAndSprites) {
   engine::Text& text = object.AddComponent<engine::Text>();
   Util::SetColor(text, {0.2f, 0.2f, 0.2f, 0.2f});
   EXPECT_EQ(text.color(), (engine::Color{0.2f, 0.2f, 0.2f, 0.2f}));
-  Util::SetSprite(button, "btn_green");
-  EXPECT_EQ(image.sprite(), "btn_green");
+  engine::Sprite green;
+  green.name = "btn_green";
+  Util::SetSprite(button, &green);
+  EXPECT_EQ(image.sprite(), &green);
 }
 
 TEST_F(UtilUi, PointerOverUiLayers) {
