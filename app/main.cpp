@@ -61,7 +61,12 @@ int main(int argc, char** argv) {
   gPlayer = &player;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  Tidewell::LoadStartupScene();
+  if (!Tidewell::LoadStartupScene()) {
+    std::fprintf(stderr, "tidewell: the start-up scene is missing from the assets (%s)\n",
+                 options->assetsDir.c_str());
+    engine::Scene::Reset();
+    return 1;
+  }
 
   if (options->headless || options->seconds) {
     player.RunHeadless(options->seconds.value_or(1e300), options->frameTime);

@@ -43,6 +43,46 @@ int Incremented(int count) { return count == std::numeric_limits<int>::max() ? c
 
 }  // namespace
 
+void DataMgr::BindFields(engine::TemplateFields& fields) {
+  fields("Strings.DebugForRewardAD", Strings.DebugForRewardAD);
+  fields("Strings.DebugForNoRewardAD", Strings.DebugForNoRewardAD);
+  fields("Strings.DebugForIntertitialAd", Strings.DebugForIntertitialAd);
+  fields("Strings.DebugForNoIntertitialAd", Strings.DebugForNoIntertitialAd);
+  fields("MaxShowFlyTime", MaxShowFlyTime);
+  fields("MaxAdBtnSecs", MaxAdBtnSecs);
+  fields("FlyRewardTypes", FlyRewardTypes);
+  fields("FlyCashRewardMinSeconds", FlyCashRewardMinSeconds);
+  fields("FlyCashRewardMaxSeconds", FlyCashRewardMaxSeconds);
+  fields("GoldCashRewardMinSeconds", GoldCashRewardMinSeconds);
+  fields("GoldCashRewardMaxSeconds", GoldCashRewardMaxSeconds);
+  fields("mIsShowBanner", mIsShowBanner);
+  fields("TriggerAdAfterSecs", TriggerAdAfterSecs);
+  fields("TriggerAdAfterClickCount", TriggerAdAfterClickCount);
+  fields("OfflineRewardMinSeconds", OfflineRewardMinSeconds);
+  fields("OfflineRewardMaxSeconds", OfflineRewardMaxSeconds);
+  fields("OfflineRewardDefaultMulti", OfflineRewardDefaultMulti);
+  fields("MaxAutoCollectSecs", MaxAutoCollectSecs);
+  fields("IntervalOfAutoCollectSecs", IntervalOfAutoCollectSecs);
+  fields("MaxProfitSecs", MaxProfitSecs);
+  fields("MAX_BOOST_TIME", MAX_BOOST_TIME);
+  fields("mIsShowFlyTxt", mIsShowFlyTxt);
+  fields("mShowDecimal", mShowDecimal);
+  fields("FlyEarnTxtOffset", FlyEarnTxtOffset);
+  fields("FlyEarnTxtRandom", FlyEarnTxtRandom);
+  fields("FlyTxtBaseScale", FlyTxtBaseScale);
+  fields("FlyTxtMultiByLevel", FlyTxtMultiByLevel);
+  fields("mEnableAD", mEnableAD);
+  fields("mCanNoAd", mCanNoAd);
+  fields("mTmpNoAd", mTmpNoAd);
+  fields("mForeverNoAd", mForeverNoAd);
+  fields("mDefaultAdLimitCount", mDefaultAdLimitCount);
+  fields("mEnableDiamond", mEnableDiamond);
+  fields("mEnableScaleScene", mEnableScaleScene);
+  fields("Touch_MaxSpeed", Touch_MaxSpeed);
+  fields("Touch_MinAcc", Touch_MinAcc);
+  fields("Touch_MaxAcc", Touch_MaxAcc);
+}
+
 void DataMgr::Init(const std::string& /*resDir*/) {
   mMaxItemID = std::make_unique<Pebblekit::IntCfgKey>("Global_MaxItemID", 0);
   mSaveDataCountDown = std::make_unique<Pebblekit::CountDown>(kSaveDataSecs, [this] { SaveData(); }, "SaveData");

@@ -13,6 +13,8 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TemplateFields.h"
 #include "framework/prefs/IntCfgKey.h"
 #include "framework/routine/CountDown.h"
 #include "framework/singleton/TQSingletonBehaviour.h"
@@ -75,6 +77,8 @@ class DataMgr : public TQSingletonBehaviour<DataMgr> {
   std::optional<CommonAdType> mLastRewardADType;
   // Set by the first banner request; HideBannerAD acts only after it.
   bool mShowBannerCalled = false;
+
+  void BindFields(engine::TemplateFields& fields);
 
   // Once, from start-up, with the project's short name: keys, autosave and save listeners.
   void Init(const std::string& resDir);
@@ -149,3 +153,5 @@ class DataMgr : public TQSingletonBehaviour<DataMgr> {
   std::unique_ptr<Pebblekit::IntCfgKey> mKeyAdInterCount;
   std::unique_ptr<Pebblekit::CountDown> mSaveDataCountDown;
 };
+
+inline const engine::ComponentRegistrar<DataMgr> registerDataMgr;

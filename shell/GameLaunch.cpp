@@ -24,6 +24,17 @@ std::optional<engine::Vector3> ParkEntry(const std::vector<engine::Vector3>& bou
 
 }  // namespace
 
+void GameLaunch::BindFields(engine::TemplateFields& fields) {
+  Launch::BindFields(fields);
+  fields("mUnlockSecondLV", mUnlockSecondLV);
+  fields("mQuerySecs", mQuerySecs);
+  fields("mQuerySecsByLV", mQuerySecsByLV);
+  fields("mCustomers", mCustomers);
+  fields("mCashiers", mCashiers);
+  fields("CameraHighest", CameraHighest);
+  fields("CameraLowest", CameraLowest);
+}
+
 void GameLaunch::OnPreInit() { engine::DisplaySettings::SetTargetFrameRate(kTargetFrameRate); }
 
 std::string GameLaunch::RandomCustomer() const {

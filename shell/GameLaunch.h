@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "shell/Launch.h"
 
 namespace Tidewell {
@@ -27,6 +28,8 @@ class GameLaunch : public Launch<GameLaunch> {
   std::vector<engine::Vector3> CameraHighest;
   std::vector<engine::Vector3> CameraLowest;
 
+  void BindFields(engine::TemplateFields& fields);
+
   // A visitor template name drawn uniformly from mCustomers; empty (with an error) when it is empty.
   std::string RandomCustomer() const;
   // The template of a park's first attendant (first true) or of any other; a missing entry falls back to
@@ -40,5 +43,7 @@ class GameLaunch : public Launch<GameLaunch> {
  protected:
   void OnPreInit() override;
 };
+
+inline const engine::ComponentRegistrar<GameLaunch> registerGameLaunch;
 
 }  // namespace Tidewell

@@ -20,6 +20,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/render/DisplaySettings.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/TemplateFields.h"
 #include "framework/camera/CameraMgr.h"
 #include "framework/events/EventManager.h"
 #include "framework/prefs/StringCfgKey.h"
@@ -44,6 +45,16 @@ class Launch : public TQSingletonBehaviour<T> {
   bool mIsUpdateGameLogic = true;
   bool mIsUpdateFactoryDataMgr = true;
   bool mIsUpdateFactoryViewMgr = true;
+
+  void BindFields(engine::TemplateFields& fields) {
+    fields("mProjectShortName", mProjectShortName);
+    fields("mIsUpdateDataMgr", mIsUpdateDataMgr);
+    fields("mIsUpdateOtherMgr", mIsUpdateOtherMgr);
+    fields("mIsUpdateCameraMgr", mIsUpdateCameraMgr);
+    fields("mIsUpdateGameLogic", mIsUpdateGameLogic);
+    fields("mIsUpdateFactoryDataMgr", mIsUpdateFactoryDataMgr);
+    fields("mIsUpdateFactoryViewMgr", mIsUpdateFactoryViewMgr);
+  }
 
   std::string ProjectResPath(std::string_view path) const { return mProjectShortName + "/" + std::string(path); }
 

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "framework/camera/CameraMgr.h"
 #include "framework/routine/CoDelegator.h"
 #include "framework/routine/Init.h"
@@ -15,10 +18,11 @@
 namespace Tidewell {
 
 void BuildStartupScene() {
-  auto& launch = engine::SceneObject::Create("Launch").AddComponent<GameLaunch>();
-  launch.mProjectShortName = std::string(kProjectShortName);
-  launch.mCashiers = {"Cashier", "Cashier_Helper"};
-  engine::SceneObject::Create("DataMgr").AddComponent<DataMgr>();
+  if (const auto launch = engine::Template::Load(kStartupTemplate)) {
+    engine::Instantiate(*launch);
+  } else {
+    engine::Log::Error("Start-up scene template " + std::string(kStartupTemplate) + " is missing");
+  }
   engine::SceneObject& cameraRoot = engine::SceneObject::Create("CameraMgr");
   auto& cameraMgr = cameraRoot.AddComponent<Pebblekit::CameraMgr>();
   engine::SceneObject& follow = engine::SceneObject::Create("CameraFollow", &cameraRoot);
@@ -28,9 +32,10 @@ void BuildStartupScene() {
   engine::SceneObject::Create("SDKBundle").AddComponent<Kestrel::Bundles::Internal::ZKSDKBundleBehaviour>();
 }
 
-void LoadStartupScene() {
+bool LoadStartupScene() {
   Pebblekit::Init::Register();
   engine::Scene::Load(std::string(kStartupSceneName), &BuildStartupScene);
+  return GameLaunch::Instance() != nullptr && DataMgr::Instance() != nullptr;
 }
 
 }  // namespace Tidewell

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
+#include "framework/util/TextSplit.h"
+#include "shell/DataMgr.h"
+#include "shell/GameLaunch.h"
+#include "shell/ShellFixture.h"
+#include "shell/StartupScene.h"
+
+namespace {
+
+class StartupSceneTest : public ShellTest {
+ protected:
+  StartupSceneTest() { engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR); }
+};
+
+TEST_F(StartupSceneTest, TheShippedTemplateLoadsCleanWithTheDesignerFields) {
+  engine::LogCapture log;
+  const auto launch = engine::Template::Load(Tidewell::kStartupTemplate);
+  ASSERT_TRUE(launch);
+  engine::Instantiate(*launch);
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+
+  const Tidewell::GameLaunch* game = Tidewell::GameLaunch::Instance();
+  ASSERT_NE(game, nullptr);
+  ASSERT_NE(DataMgr::Instance(), nullptr);
+  EXPECT_EQ(game->mProjectShortName, "Tidewell");
+  EXPECT_EQ(game->mCashiers.size(), 2u);
+  EXPECT_FALSE(game->mCustomers.empty());
+}
+
+// Each table start-up loads ships at least its header: a description line, then the column names with
+// the key column first.
+TEST_F(StartupSceneTest, EveryTableStartUpLoadsHasItsHeaderRows) {
+  const std::vector<std::pair<std::string, std::string>> tables = {
+      {"Tidewell/Refdata/Factory", "Index"},   {"Tidewell/Refdata/Producer", "ProducerType"},
+      {"Tidewell/Refdata/Task", "Index"},      {"Tidewell/Refdata/Skin", "Index"},
+      {"Tidewell/Refdata/Shop", "ItemId"},     {"Tidewell/Refdata/Vault", "Index"},
+      {"refdata/spin", "Index"},
+  };
+  for (const auto& [path, key] : tables) {
+    SCOPED_TRACE(path);
+    const auto text = engine::Resources::LoadText(path);
+    ASSERT_TRUE(text);
+    const std::vector<std::string_view> lines = SplitAt(*text, '\n');
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(SplitAt(lines[1], '\t').front(), key);
+  }
+}
+
+TEST_F(StartupSceneTest, WithoutItsTemplateTheGameDoesNotStart) {
+  engine::Resources::SetRoot(testing::TempDir());
+  engine::LogCapture log;
+  EXPECT_FALSE(Tidewell::LoadStartupScene());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Start-up scene template Scenes/Launch is missing"));
+}
+
+}  // namespace
