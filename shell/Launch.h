@@ -20,6 +20,8 @@
 #include "engine/core/TypeName.h"
 #include "engine/render/DisplaySettings.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TemplateFields.h"
 #include "framework/camera/CameraMgr.h"
 #include "framework/events/EventManager.h"
@@ -29,12 +31,16 @@
 #include "framework/singleton/TQSingletonBehaviour.h"
 #include "shell/DataMgr.h"
 #include "shell/events/AppEvents.h"
+#include "ui/window/WindowMgr.h"
+#include "ui/window/WindowPrefab.h"
 
 template <typename T>
 class Launch : public TQSingletonBehaviour<T> {
  public:
   // The project's folder under the resource root; prefix of every project resource path.
   std::string mProjectShortName;
+  // Window templates registered at start-up after those of ResUsed; a name registered before is replaced.
+  std::vector<std::shared_ptr<const engine::Template>> mUIPrefabs;
   bool inited = false;
   std::unique_ptr<Pebblekit::StringCfgKey> mGameVersion;
 
@@ -48,6 +54,7 @@ class Launch : public TQSingletonBehaviour<T> {
 
   void BindFields(engine::TemplateFields& fields) {
     fields("mProjectShortName", mProjectShortName);
+    fields("mUIPrefabs", mUIPrefabs);
     fields("mIsUpdateDataMgr", mIsUpdateDataMgr);
     fields("mIsUpdateOtherMgr", mIsUpdateOtherMgr);
     fields("mIsUpdateCameraMgr", mIsUpdateCameraMgr);
@@ -89,6 +96,7 @@ class Launch : public TQSingletonBehaviour<T> {
     if (mIsUpdateDataMgr) {
       if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->LogicUpdate();
     }
+    if (mIsUpdateOtherMgr) WindowMgr::Instance().LogicUpdate();
     if (mIsUpdateCameraMgr) {
       if (Pebblekit::CameraMgr* cameraMgr = Pebblekit::CameraMgr::Instance()) cameraMgr->LogicUpdate();
     }
@@ -107,6 +115,7 @@ class Launch : public TQSingletonBehaviour<T> {
   }
 
   engine::Routine InitClient() {
+    for (const auto& prefab : mUIPrefabs) RegWindowPrefab(prefab);
     co_await Pebblekit::CoDelegator::Coroutine(InitRefDatas());
     InitLogic();
     CheckVersion();
@@ -122,8 +131,10 @@ class Launch : public TQSingletonBehaviour<T> {
   }
 
   void InitLogic() {
+    WindowMgr::Instance().RegUIPath(ProjectResPath("UI"));
     if (Pebblekit::CameraMgr* cameraMgr = Pebblekit::CameraMgr::Instance()) {
       cameraMgr->Init();
+      cameraMgr->mCanCtrl = [] { return !WindowMgr::Instance().IsBlockCtrl(); };
     } else {
       engine::Log::Error("Launch InitLogic: the scene has no CameraMgr");
     }
@@ -134,6 +145,14 @@ class Launch : public TQSingletonBehaviour<T> {
     }
     OnInitLogic();
     inited = true;
+  }
+
+  // Registers a window template under its object's name with every "Win_" removed.
+  static void RegWindowPrefab(const std::shared_ptr<const engine::Template>& prefab) {
+    if (!prefab) return;
+    WindowMgr::Instance().RegPrefab(WindowPrefab(prefab->name(), [prefab]() -> engine::SceneObject& {
+      return engine::Instantiate(*prefab);
+    }));
   }
 
   // Stores the app's version and runs the first-install or the upgrade hook.

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/camera/CameraMgr.h"
@@ -14,8 +15,31 @@
 #include "sdk/bootstrap/ZKSDKBundleBehaviour.h"
 #include "shell/DataMgr.h"
 #include "shell/GameLaunch.h"
+#include "ui/window/UIRootTwoD.h"
+#include "ui/window/WindowType.h"
 
 namespace Tidewell {
+namespace {
+
+constexpr std::string_view kSdkBundleTemplate = "SDKBundle/ZKSDKBundle";
+
+// The UI root with one canvas per window type, sorted by type, and the UI camera.
+void BuildUIRoot() {
+  engine::SceneObject& object = engine::SceneObject::Create("UIRootTwoD");
+  auto& root = object.AddComponent<UIRootTwoD>();
+  engine::Ref<engine::Canvas>* const canvases[] = {&root.normalCanvas, &root.modalCanvas, &root.coinCanvas,
+                                                   &root.modelUpCoinCanvas, &root.tipCanvas, &root.systemCanvas};
+  for (int type = 0; type < TQArt::kWindowTypeCount; ++type) {
+    engine::SceneObject& layer =
+        engine::SceneObject::Create(engine::EnumName(static_cast<TQArt::WindowType>(type)) + "Canvas", &object);
+    auto& canvas = layer.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(type);
+    *canvases[type] = canvas;
+  }
+  root.UICamera = &engine::SceneObject::Create("UICamera", &object).AddComponent<engine::Camera>();
+}
+
+}  // namespace
 
 void BuildStartupScene() {
   if (const auto launch = engine::Template::Load(kStartupTemplate)) {
@@ -29,7 +53,12 @@ void BuildStartupScene() {
   cameraMgr.mCameraFollow = &follow;
   cameraMgr.mCamera = &engine::SceneObject::Create("Main Camera", &follow).AddComponent<engine::Camera>();
   engine::SceneObject::Create("CoDelegator").AddComponent<Pebblekit::CoDelegator>();
-  engine::SceneObject::Create("SDKBundle").AddComponent<Kestrel::Bundles::Internal::ZKSDKBundleBehaviour>();
+  BuildUIRoot();
+  if (const auto bundle = engine::Template::Load(kSdkBundleTemplate)) {
+    engine::Instantiate(*bundle);
+  } else {
+    engine::Log::Error("SDK bundle template " + std::string(kSdkBundleTemplate) + " is missing");
+  }
 }
 
 bool LoadStartupScene() {

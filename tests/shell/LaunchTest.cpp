@@ -11,6 +11,7 @@
 #include "engine/render/DisplaySettings.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/camera/CameraMgr.h"
 #include "framework/events/EventManager.h"
@@ -22,6 +23,11 @@
 #include "shell/Launch.h"
 #include "shell/ShellFixture.h"
 #include "shell/events/AppEvents.h"
+#include "ui/window/ArtRecord.h"
+#include "ui/window/BaseWindowWrapper.h"
+#include "ui/window/WindowInfo.h"
+#include "ui/window/WindowMgr.h"
+#include "ui/window/WindowPrefab.h"
 
 namespace {
 
@@ -216,10 +222,51 @@ TEST_F(LaunchTest, AfterStartUpASaveRequestFlushesTheStore) {
   EXPECT_EQ(log.Count("DataMgr SaveData"), 2u);
 }
 
-TEST_F(LaunchTest, ProjectPathsStartWithTheShortName) {
+TEST_F(LaunchTest, ProjectPathsStartWithTheShortNameAndTheWindowFolderIsSet) {
   JournalLaunch& launch = Boot();
-  EXPECT_EQ(launch.ProjectResPath("UI"), "Tidewell/UI");
   EXPECT_EQ(launch.ProjectResPath("Refdata/Factory"), "Tidewell/Refdata/Factory");
+  StepUntilInited(launch);
+  EXPECT_EQ(WindowMgr::Instance().mUIPath, "Tidewell/UI");
+}
+
+TEST_F(LaunchTest, TheLaunchersWindowTemplatesRegisterUnderTheirNameWithoutWin) {
+  const auto shop = engine::Template::Parse(R"({"name": "Win_ShopWin_"})", "UI/Win_ShopWin_");
+  const auto other = engine::Template::Parse(R"({"name": "Other"})", "UI/Other");
+  ASSERT_TRUE(shop && other);
+  WindowMgr::Instance().RegPrefab("Shop", WindowPrefab("Old", [] () -> engine::SceneObject& {
+    return engine::SceneObject::Create("Old");
+  }));
+  Pebblekit::Init::Register();
+  engine::Scene::Load("Launch", [&] {
+    BuildScene();
+    JournalLaunch::Instance()->mUIPrefabs = {shop, nullptr, other};
+  });
+  player.Step(0.1f);
+  ASSERT_TRUE(WindowMgr::Instance().IsConfiged("Shop"));
+  EXPECT_EQ(WindowMgr::Instance().mUIPrefabs.Find("Shop")->name(), "Win_ShopWin_");
+  EXPECT_TRUE(WindowMgr::Instance().IsConfiged("Other"));
+}
+
+// A window that blocks camera control while open.
+class BlockingArt : public TQArt::ArtRecord {};
+class BlockingWindow : public BaseWindowWrapper<BlockingWindow> {};
+
+TEST_F(LaunchTest, TheCameraMayMoveOnlyWhileNoOpenWindowBlocksIt) {
+  JournalLaunch& launch = Boot();
+  WindowMgr::Instance().RegPrefab("BlockingWindow", WindowPrefab("Win_BlockingWindow", []() -> engine::SceneObject& {
+    engine::SceneObject& object = engine::SceneObject::Create("Win_BlockingWindow");
+    object.AddComponent<TQArt::WindowInfo>();
+    object.AddComponent<BlockingArt>();
+    return object;
+  }));
+  StepUntilInited(launch);
+  const Pebblekit::CameraMgr& camera = *Pebblekit::CameraMgr::Instance();
+  EXPECT_TRUE(camera.CanCtrl());
+  WindowMgr::Instance().OpenWindow<BlockingWindow>();
+  EXPECT_FALSE(camera.CanCtrl());
+  WindowMgr::Instance().CloseWindow<BlockingWindow>();
+  player.Step(0.1f);
+  EXPECT_TRUE(camera.CanCtrl());
 }
 
 }  // namespace

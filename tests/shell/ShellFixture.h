@@ -11,6 +11,9 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/DisplaySettings.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/Telemetry.h"
 #include "engine/services/TelemetryAnalytics.h"
@@ -40,6 +43,9 @@ class ShellTest : public ::testing::Test {
  private:
   static void ResetStatics() {
     engine::Scene::Reset();
+    engine::Template::ClearCache();
+    engine::Tweens::Reset();
+    engine::EventSystem::Reset();
     engine::Time::Reset();
     engine::MainThreadQueue::Reset();
     engine::Telemetry::Reset();

@@ -12,6 +12,10 @@
 #include "shell/GameLaunch.h"
 #include "shell/ShellFixture.h"
 #include "shell/StartupScene.h"
+#include "ui/window/UIRootTwoD.h"
+#include "framework/camera/CameraMgr.h"
+#include "framework/routine/CoDelegator.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -52,6 +56,19 @@ TEST_F(StartupSceneTest, EveryTableStartUpLoadsHasItsHeaderRows) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(SplitAt(lines[1], '\t').front(), key);
   }
+}
+
+TEST_F(StartupSceneTest, TheStartUpSceneHoldsEveryManagerInWakeOrder) {
+  ASSERT_TRUE(Tidewell::LoadStartupScene());
+  std::vector<std::string> roots;
+  // The SDK bundle may add objects of its own after its root.
+  for (std::size_t i = 0; i < engine::Scene::RootCount() && i < 5; ++i) roots.push_back(engine::Scene::GetRoot(i).name());
+  EXPECT_EQ(roots, (std::vector<std::string>{"Launch(Clone)", "CameraMgr", "CoDelegator", "UIRootTwoD",
+                                             "ZKSDKBundle(Clone)"}));
+  ASSERT_NE(UIRootTwoD::Instance(), nullptr);
+  EXPECT_NE(UIRootTwoD::Instance()->CanvasOf(TQArt::WindowType::System), nullptr);
+  EXPECT_NE(Pebblekit::CameraMgr::Instance(), nullptr);
+  EXPECT_NE(Pebblekit::CoDelegator::Instance(), nullptr);
 }
 
 TEST_F(StartupSceneTest, WithoutItsTemplateTheGameDoesNotStart) {
