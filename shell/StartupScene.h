@@ -9,6 +9,8 @@ namespace Tidewell {
 
 inline constexpr std::string_view kStartupSceneName = "Launch";
 inline constexpr std::string_view kStartupTemplate = "Scenes/Launch";
+// The project folder the shipped start-up scene names in its launch object's mProjectShortName.
+inline constexpr std::string_view kProjectShortName = "Tidewell";
 
 // Creates the scene's objects; pass it to engine::Scene::Load. Without the scene template it logs an
 // error and creates the rest.

@@ -34,7 +34,7 @@ TEST_F(StartupSceneTest, TheShippedTemplateLoadsCleanWithTheDesignerFields) {
   const Tidewell::GameLaunch* game = Tidewell::GameLaunch::Instance();
   ASSERT_NE(game, nullptr);
   ASSERT_NE(DataMgr::Instance(), nullptr);
-  EXPECT_EQ(game->mProjectShortName, "Tidewell");
+  EXPECT_EQ(game->mProjectShortName, Tidewell::kProjectShortName);
   EXPECT_EQ(game->mCashiers.size(), 2u);
   EXPECT_FALSE(game->mCustomers.empty());
 }
