@@ -4,9 +4,13 @@
 
 #include "engine/camera/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+namespace {
+const ComponentRegistrar<Camera> registerCamera;
+}  // namespace
 
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }

@@ -14,8 +14,6 @@ using namespace windowtest;
 
 const engine::ComponentRegistrar<ProbeArtWin> registerProbeArt("Test.ProbeArtWin");
 const engine::ComponentRegistrar<WinA> registerWinA("Test.WinA");
-// The camera module registers no template type of its own yet.
-const engine::ComponentRegistrar<engine::Camera> registerCamera;
 
 // A window template as the assets write it: settings, art record, window component and two buttons.
 std::string WindowJson(const std::string& name, const std::string& settings, bool withWindow = true) {
