@@ -12,6 +12,7 @@
 #include "framework/events/EventManager.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/AdsHandler.h"
+#include "shell/RefIcon.h"
 #include "shell/events/AdEvents.h"
 #include "shell/events/AppEvents.h"
 #include "shell/events/FloorAndHeroEvents.h"
@@ -83,7 +84,8 @@ void DataMgr::BindFields(engine::TemplateFields& fields) {
   fields("Touch_MaxAcc", Touch_MaxAcc);
 }
 
-void DataMgr::Init(const std::string& /*resDir*/) {
+void DataMgr::Init(std::string resDir) {
+  BaseDataMgr::Init(std::move(resDir));
   mMaxItemID = std::make_unique<Pebblekit::IntCfgKey>("Global_MaxItemID", 0);
   mSaveDataCountDown = std::make_unique<Pebblekit::CountDown>(kSaveDataSecs, [this] { SaveData(); }, "SaveData");
   EventManager::AddListener(this, &DataMgr::OnFactoryUnlock);
@@ -120,6 +122,7 @@ void DataMgr::OnInterShown() {
 }
 
 void DataMgr::LogicUpdate() {
+  BaseDataMgr::LogicUpdate();
   UpdateTouchSpeed(engine::Time::deltaTime());
   if (mSaveDataCountDown) mSaveDataCountDown->Tick();
 }
@@ -170,6 +173,11 @@ int DataMgr::NewDynamicID() {
 int DataMgr::CommonAD2LimitCount(CommonAdType adType) const {
   if (const int* count = mCommonAd2CountDict.Find(adType)) return *count;
   return mDefaultAdLimitCount;
+}
+
+const engine::Sprite* DataMgr::IconOf(RefIconType type) const {
+  const RefIcon* row = RefIcon::GetRefByType(type);
+  return row ? ProjectRefTexture(row->IconStr) : nullptr;
 }
 
 bool DataMgr::IsRewardADReady() const { return AdManager::Instance().IsRewardADReady(); }

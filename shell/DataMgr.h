@@ -17,17 +17,19 @@
 #include "engine/scene/TemplateFields.h"
 #include "framework/prefs/IntCfgKey.h"
 #include "framework/routine/CountDown.h"
-#include "framework/singleton/TQSingletonBehaviour.h"
+#include "engine/resources/Sprite.h"
+#include "framework/datamgr/BaseDataMgr.h"
 #include "monetisation/CommonAd2CountDict.h"
 #include "monetisation/RewardTypes.h"
 #include "shell/HitStrings.h"
+#include "shell/RefIconType.h"
+#include "shell/events/AppEvents.h"
 
 class LGEventFactoryUnlock;
 class LGEventFactoryUpLevel;
 class LGEventFloorUnlock;
-class LGEventGameSave;
 
-class DataMgr : public TQSingletonBehaviour<DataMgr> {
+class DataMgr : public Pebblekit::BaseDataMgr<DataMgr, LGEventSettingChange> {
  public:
   using DoneCallback = engine::Delegate<void()>;
 
@@ -80,11 +82,12 @@ class DataMgr : public TQSingletonBehaviour<DataMgr> {
 
   void BindFields(engine::TemplateFields& fields);
 
-  // Once, from start-up, with the project's short name: keys, autosave and save listeners.
-  void Init(const std::string& resDir);
-  void LogicUpdate();
+  // Once, from start-up, with the project's short name: the base's settings, then the item-ID key, the
+  // autosave, the save listeners, the ad counters and the ad wrapper's events.
+  void Init(std::string resDir) override;
+  void LogicUpdate() override;
   // Deletes every key of the preference store.
-  void ClearData();
+  void ClearData() override;
   // Flushes the preference store to disk.
   void SaveData();
 
@@ -97,6 +100,14 @@ class DataMgr : public TQSingletonBehaviour<DataMgr> {
   // Stores 0 instead of the largest int.
   static void SetDynamicID(int value) { _mDynamicID = value == std::numeric_limits<int>::max() ? 0 : value; }
   static void ResetDynamicID() { _mDynamicID = 0; }
+
+  // Currency icons from the icon table; none when the table has no row of the kind.
+  const engine::Sprite* Sprite_Coin() const { return IconOf(RefIconType::Icon_Coin); }
+  const engine::Sprite* Sprite_Diamond() const { return IconOf(RefIconType::Icon_Diamond); }
+  const engine::Sprite* Sprite_Silver() const { return IconOf(RefIconType::Icon_Silver); }
+  const engine::Sprite* Sprite_Biz() const { return IconOf(RefIconType::Icon_BizCoin); }
+  const engine::Sprite* Sprite_AD() const { return IconOf(RefIconType::Icon_AD); }
+  const engine::Sprite* Sprite_Prestige() const { return IconOf(RefIconType::Icon_Prestige); }
 
   // Ad gateway: every ad request of the game goes through here to the SDK bundle's ad facade.
   int CommonAD2LimitCount(CommonAdType adType) const;
@@ -142,6 +153,7 @@ class DataMgr : public TQSingletonBehaviour<DataMgr> {
   void OnFloorUnlock(const LGEventFloorUnlock& evt);
   void OnGameSave(const LGEventGameSave& evt);
   void UpdateTouchSpeed(float dt);
+  const engine::Sprite* IconOf(RefIconType type) const;
   // Relays of the ad wrapper's events.
   void OnRVLoadSucceed();
   void OnRVRewardUser();

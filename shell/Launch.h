@@ -26,10 +26,14 @@
 #include "framework/camera/CameraMgr.h"
 #include "framework/events/EventManager.h"
 #include "framework/prefs/StringCfgKey.h"
+#include "framework/pool/ObjectPool.h"
+#include "framework/pool/ResUsed.h"
+#include "framework/refdata/BaseRefDataMgr.h"
 #include "framework/routine/CoDelegator.h"
 #include "framework/simulation/Simulation.h"
 #include "framework/singleton/TQSingletonBehaviour.h"
 #include "shell/DataMgr.h"
+#include "shell/RefIcon.h"
 #include "shell/events/AppEvents.h"
 #include "ui/window/WindowMgr.h"
 #include "ui/window/WindowPrefab.h"
@@ -115,6 +119,9 @@ class Launch : public TQSingletonBehaviour<T> {
   }
 
   engine::Routine InitClient() {
+    const ResUsed& resUsed = ResUsed::Instance();
+    for (const auto& prefab : resUsed.mUIPrefabs) RegWindowPrefab(prefab);
+    for (const auto& particle : resUsed.mParticles) ObjectPool::Instance().RegPrefab(particle);
     for (const auto& prefab : mUIPrefabs) RegWindowPrefab(prefab);
     co_await Pebblekit::CoDelegator::Coroutine(InitRefDatas());
     InitLogic();
@@ -124,6 +131,7 @@ class Launch : public TQSingletonBehaviour<T> {
   engine::Routine InitRefDatas() {
     engine::Log::Info("RefDataMgr Init Start!!!");
     std::vector<engine::Routine> routines;
+    routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefIcon::cacheMap));
     OnProcessRefDatas(routines);
     for (engine::Routine& routine : routines) co_await Pebblekit::CoDelegator::Coroutine(std::move(routine));
     engine::Log::Info("RefDataMgr Init End!!!");
@@ -132,6 +140,7 @@ class Launch : public TQSingletonBehaviour<T> {
 
   void InitLogic() {
     WindowMgr::Instance().RegUIPath(ProjectResPath("UI"));
+    ObjectPool::Instance().Init();
     if (Pebblekit::CameraMgr* cameraMgr = Pebblekit::CameraMgr::Instance()) {
       cameraMgr->Init();
       cameraMgr->mCanCtrl = [] { return !WindowMgr::Instance().IsBlockCtrl(); };
@@ -144,6 +153,7 @@ class Launch : public TQSingletonBehaviour<T> {
       engine::Log::Error("Launch InitLogic: the scene has no DataMgr");
     }
     OnInitLogic();
+    if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->ChangeStatus(Pebblekit::GameSubStatus::Ready);
     inited = true;
   }
 

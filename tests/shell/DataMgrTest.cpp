@@ -9,6 +9,10 @@
 #include "engine/services/TelemetryRecorder.h"
 #include "framework/events/EventManager.h"
 #include "shell/DataMgr.h"
+#include "shell/RefIcon.h"
+#include "framework/refdata/BaseRefDataMgr.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprites.h"
 #include "shell/ShellFixture.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/AdsHandler.h"
@@ -183,6 +187,19 @@ TEST_F(DataMgrTest, AdsSwitchedOffAreNeverOfferedEvenWhenReady) {
   EXPECT_TRUE(dataMgr.CanShowRewardAD(CommonAdType::CommonAD_Income));
   dataMgr.mEnableAD = false;
   EXPECT_FALSE(dataMgr.CanShowRewardAD(CommonAdType::CommonAD_Income));
+}
+
+TEST_F(DataMgrTest, CurrencyIconsComeFromTheIconTable) {
+  engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR);
+  const DataMgr& dataMgr = MakeDataMgr();
+  EXPECT_EQ(dataMgr.Sprite_Coin(), nullptr);
+  BaseRefDataMgr::LoadTableNow(RefIcon::cacheMap, "");
+  ASSERT_NE(RefIcon::GetRefByType(RefIconType::Icon_Coin), nullptr);
+  EXPECT_EQ(dataMgr.Sprite_Coin(),
+            engine::Sprites::Find("Tidewell/RefTextures/" + RefIcon::GetRefByType(RefIconType::Icon_Coin)->IconStr));
+  EXPECT_NE(dataMgr.Sprite_Coin(), nullptr);
+  RefIcon::cacheMap.Clear();
+  EXPECT_EQ(dataMgr.Sprite_Diamond(), nullptr);
 }
 
 TEST_F(DataMgrTest, TouchSpeedStaysAtOneWhileNothingAccelerates) {

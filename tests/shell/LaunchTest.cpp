@@ -9,6 +9,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/render/DisplaySettings.h"
+#include "engine/resources/Resources.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -21,6 +22,7 @@
 #include "shell/DataMgr.h"
 #include "shell/GameLaunch.h"
 #include "shell/Launch.h"
+#include "shell/RefIcon.h"
 #include "shell/ShellFixture.h"
 #include "shell/events/AppEvents.h"
 #include "ui/window/ArtRecord.h"
@@ -63,7 +65,7 @@ class JournalLaunch : public Launch<JournalLaunch> {
 
  private:
   static engine::Routine LoadTable(JournalLaunch* launch, std::string name) {
-    launch->Note("load " + name + " start");
+    launch->Note("load " + name + " start" + (RefIcon::cacheMap.Empty() ? "" : " after the icons"));
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     launch->Note("load " + name + " end");
@@ -73,6 +75,8 @@ class JournalLaunch : public Launch<JournalLaunch> {
 
 class LaunchTest : public ShellTest {
  protected:
+  LaunchTest() { engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR); }
+
   static void BuildScene() {
     engine::SceneObject::Create("Launch").AddComponent<JournalLaunch>().mProjectShortName = "Tidewell";
     engine::SceneObject::Create("DataMgr").AddComponent<DataMgr>();
@@ -130,17 +134,20 @@ TEST_F(LaunchTest, StartUpRunsInItsFixedOrderOverSeveralFrames) {
 
   player.Step(0.1f);
   // The first frame: version key, switches, the routine's first step and the first table load.
-  EXPECT_EQ(launch.journal, (Journal{"OnPreInit", "OnProcessRefDatas", "load Factory start", "scheduled call"}));
+  EXPECT_EQ(launch.journal, (Journal{"OnPreInit", "OnProcessRefDatas", "load Factory start after the icons",
+                                     "scheduled call"}));
   EXPECT_FALSE(launch.inited);
 
   EXPECT_GT(StepUntilInited(launch), 4);
-  EXPECT_EQ(launch.journal, (Journal{"OnPreInit", "OnProcessRefDatas", "load Factory start", "scheduled call",
-                                     "load Factory end", "load Producer start", "load Producer end",
+  EXPECT_EQ(launch.journal, (Journal{"OnPreInit", "OnProcessRefDatas", "load Factory start after the icons",
+                                     "scheduled call", "load Factory end", "load Producer start after the icons",
+                                     "load Producer end",
                                      "OnInitLogic after DataMgr.Init",
                                      "OnVersionInit " + std::string(engine::AppVersion())}));
   EXPECT_EQ(StartUpLines(log),
             (std::vector<std::string>{"Init Start", "Init End", "InitSingleton", "RefDataMgr Init Start!!!",
-                                      "RefDataMgr Init End!!!", "CameraMgr.Init"}));
+                                      "RefDataMgr Init End!!!", "CameraMgr.Init",
+                                      "DataMgr ChangeStatus Idle=>Ready Idle=>Ready"}));
   EXPECT_EQ(Store().GetString("Game_Version"), engine::AppVersion());
 }
 

@@ -26,6 +26,10 @@
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/AdsHandler.h"
 #include "shell/DataMgr.h"
+#include "shell/RefIcon.h"
+#include "framework/pool/ResUsed.h"
+#include "engine/resources/Sprites.h"
+#include "engine/l10n/Localization.h"
 
 class ShellTest : public ::testing::Test {
  protected:
@@ -58,6 +62,10 @@ class ShellTest : public ::testing::Test {
     Pebblekit::Simulation::Reset();
     BaseRefDataMgr::Reset();
     DataMgr::ResetDynamicID();
+    RefIcon::Reset();
+    ResUsed::Reset();
+    engine::Sprites::Reset();
+    engine::Localization::Reset();
     Kestrel::AdManager::Reset();
     Kestrel::Bundles::Internal::AdsHandler::Reset();
   }
