@@ -1,7 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
-
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateFields.h"
 
@@ -30,9 +28,15 @@ void Canvas::Topmost(std::vector<Canvas*>& out) {
   auto& enabled = Enabled();
   // A scene reset drops objects without callbacks; forget those canvases here.
   std::erase_if(enabled, [](const Ref<Canvas>& c) { return !c.IsAlive(); });
-  for (auto it = enabled.rbegin(); it != enabled.rend(); ++it) out.push_back(it->Get());
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
+  // Insertion by sorting order, stable and without allocation, over the few canvases there are.
+  for (auto it = enabled.rbegin(); it != enabled.rend(); ++it) {
+    Canvas* canvas = it->Get();
+    auto at = out.end();
+    while (at != out.begin() && (*(at - 1))->sortingOrder() < canvas->sortingOrder()) --at;
+    out.insert(at, canvas);
+  }
 }
+
+void Canvas::ClearRegistry() { Enabled().clear(); }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ class Canvas : public Component {
 
   // Enabled canvases, topmost first: higher sorting order first, and of equal orders the later enabled.
   static void Topmost(std::vector<Canvas*>& out);
+  // Forgets every canvas; for tests, after a scene reset.
+  static void ClearRegistry();
 
  protected:
   void OnEnable() override;

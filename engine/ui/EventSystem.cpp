@@ -311,6 +311,10 @@ float EventSystem::dragThreshold() { return State().dragThreshold; }
 
 void EventSystem::SetDragThreshold(float pixels) { State().dragThreshold = pixels; }
 
-void EventSystem::Reset() { State() = PointerState{}; }
+void EventSystem::Reset() {
+  State() = PointerState{};
+  Canvas::ClearRegistry();
+  Graphic::ClearRegistry();
+}
 
 }  // namespace engine

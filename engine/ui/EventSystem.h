@@ -53,7 +53,8 @@ class EventSystem {
   static float dragThreshold();
   static void SetDragThreshold(float pixels);
 
-  // Forgets the pointer's state and the selection; for tests.
+  // Forgets the pointer's state, the selection and the enabled canvases and graphics; for tests, after a
+  // scene reset.
   static void Reset();
 };
 

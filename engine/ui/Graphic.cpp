@@ -1,7 +1,5 @@
 #include "engine/ui/Graphic.h"
 
-#include <algorithm>
-
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateFields.h"
 
@@ -15,15 +13,22 @@ std::vector<Ref<Graphic>>& Registry() {
 
 }  // namespace
 
+// Each graphic knows its slot, so enabling and disabling cost the same however many graphics there are.
 void Graphic::OnEnable() {
-  // A scene reset drops objects without callbacks; forget those graphics here.
-  std::erase_if(Registry(), [](const Ref<Graphic>& g) { return !g.IsAlive(); });
+  registryIndex_ = Registry().size();
   Registry().emplace_back(this);
 }
 
 void Graphic::OnDisable() {
-  std::erase_if(Registry(), [this](const Ref<Graphic>& g) { return !g.IsAlive() || g.Get() == this; });
+  auto& registry = Registry();
+  if (registryIndex_ >= registry.size() || registry[registryIndex_].Get() != this) return;
+  registry[registryIndex_] = registry.back();
+  if (Graphic* moved = registry[registryIndex_].Get()) moved->registryIndex_ = registryIndex_;
+  registry.pop_back();
+  registryIndex_ = kNotRegistered;
 }
+
+void Graphic::ClearRegistry() { Registry().clear(); }
 
 void Graphic::BindFields(TemplateFields& fields) {
   fields("color", color_);

@@ -3,6 +3,7 @@
 // the RectTransform of its object, added when missing.
 
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -26,9 +27,11 @@ class Graphic : public Component {
   RectTransform& rectTransform();
   void BindFields(TemplateFields& fields);
 
-  // The graphics that are active and enabled, for the event system's hit test; after a scene reset it
-  // may hold handles that read as empty.
+  // The graphics that are active and enabled, in no particular order, for the event system's hit test;
+  // after a scene reset it may hold handles that read as empty.
   static const std::vector<Ref<Graphic>>& Enabled();
+  // Forgets every graphic; for tests, after a scene reset.
+  static void ClearRegistry();
 
  protected:
   // Subclasses that override these call the base.
@@ -39,6 +42,8 @@ class Graphic : public Component {
   Color color_{1.0f, 1.0f, 1.0f, 1.0f};
   bool raycastTarget_ = true;
   Ref<RectTransform> rect_;
+  static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
+  std::size_t registryIndex_ = kNotRegistered;
 };
 
 }  // namespace engine

@@ -85,6 +85,30 @@ TEST_F(EventSystemTest, RaycastFindsTheTopmostHittableWidget) {
   EXPECT_EQ(EventSystem::Raycast({300, 300}), nullptr);
 }
 
+TEST_F(EventSystemTest, WidgetsTurnedOffAndOnInAnyOrderStayHittable) {
+  SceneObject& canvas = MakeCanvas("c", 0);
+  std::vector<SceneObject*> widgets;
+  for (int i = 0; i < 6; ++i) widgets.push_back(&MakeImage("w" + std::to_string(i), canvas, {100.0f * i + 50, 50}, {80, 80}));
+  const auto hittable = [&] {
+    std::string seen;
+    for (int i = 0; i < 6; ++i) seen += EventSystem::Raycast({100.0f * i + 50, 50}) == widgets[i] ? '1' : '0';
+    return seen;
+  };
+  widgets[1]->SetActive(false);
+  widgets[4]->GetComponent<engine::Image>()->SetEnabled(false);
+  widgets[5]->SetActive(false);
+  EXPECT_EQ(hittable(), "101100");
+  widgets[1]->SetActive(true);
+  widgets[0]->SetActive(false);
+  EXPECT_EQ(hittable(), "011100");
+  widgets[4]->GetComponent<engine::Image>()->SetEnabled(true);
+  widgets[5]->SetActive(true);
+  widgets[0]->SetActive(true);
+  EXPECT_EQ(hittable(), "111111");
+  widgets[2]->Destroy();
+  EXPECT_EQ(hittable(), "110111");
+}
+
 TEST_F(EventSystemTest, RaycastFollowsParentMovesAndScales) {
   SceneObject& canvas = MakeCanvas("c", 0);
   SceneObject& panel = MakeRect("panel", canvas, {500, 500}, {400, 400});
