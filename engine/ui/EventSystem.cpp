@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -297,6 +298,19 @@ bool EventSystem::TapObject(const SceneObject& object) {
   const SceneObject* hit = Raycast(point);
   Tap(point);
   return hit && hit->IsChildOf(object);
+}
+
+bool EventSystem::TapPath(std::string_view path) {
+  const std::size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  const std::string_view below = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  for (std::size_t i = 0; i < Scene::RootCount(); ++i) {
+    const SceneObject& root = Scene::GetRoot(i);
+    if (root.IsDestroyed() || root.name() != rootName) continue;
+    if (const SceneObject* object = root.Find(below)) return TapObject(*object);
+  }
+  Log::Error("Tap: nothing at " + std::string(path));
+  return false;
 }
 
 SceneObject* EventSystem::currentSelected() { return State().selected.Get(); }

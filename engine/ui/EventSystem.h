@@ -5,6 +5,7 @@
 // object, from the hit one up through its parents, with an active and enabled handler for it.
 // Touch rules: the pointer enters widgets while pressed and leaves them all when released.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -43,6 +44,9 @@ class EventSystem {
   // Taps the centre of the object's rectangle; true when the widget hit there is the object or lies
   // inside it. An object without a rectangle is not tapped.
   static bool TapObject(const SceneObject& object);
+  // TapObject of the object at the scene path: a root's name, then child names, separated by "/"
+  // ("UIRoot/NormalCanvas/Win_MainWindow/btnShop"). A path that leads nowhere is logged and not tapped.
+  static bool TapPath(std::string_view path);
 
   // The widget that took the last press, when it handles submit; submit goes to it.
   static SceneObject* currentSelected();

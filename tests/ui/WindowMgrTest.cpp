@@ -313,10 +313,7 @@ TEST_F(WindowTest, WindowsSitOnTheCanvasOfTheirTypeAndOpenOnTopOfTheirLayer) {
 TEST_F(WindowTest, TappingAButtonOfAnOpenWindowByItsPathRunsItsHandler) {
   Register<WinA>({.close = OpenAnimType::Alpha});
   WinA::OpenWindow();
-  const auto tap = [](const std::string& path) {
-    engine::SceneObject* button = UIRootTwoD::Instance()->sceneObject().Find(path);
-    return button && engine::EventSystem::TapObject(*button);
-  };
+  const auto tap = [](const std::string& path) { return engine::EventSystem::TapPath("UIRoot/" + path); };
   EXPECT_TRUE(tap("NormalCanvas/Win_WinA/btnAction"));
   EXPECT_EQ(WinA::Instance()->actions, 1);
   EXPECT_TRUE(tap("NormalCanvas/Win_WinA/btnClose"));
@@ -326,6 +323,9 @@ TEST_F(WindowTest, TappingAButtonOfAnOpenWindowByItsPathRunsItsHandler) {
   EXPECT_EQ(WinA::Instance()->actions, 1);
   Frames(10);
   EXPECT_FALSE(tap("NormalCanvas/Win_WinA/btnAction"));
+  engine::LogCapture log;
+  EXPECT_FALSE(tap("NormalCanvas/Win_Nothing/btnAction"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Tap: nothing at UIRoot/NormalCanvas/Win_Nothing/btnAction"));
 }
 
 TEST_F(WindowTest, ASecondUIRootDestroysItself) {
