@@ -83,6 +83,19 @@ TEST_F(WindowTemplateTest, RegisteredTemplatesGoByTheirNameWithoutWin) {
   EXPECT_FALSE(WindowPrefab(nullptr));
 }
 
+TEST_F(WindowTemplateTest, AnActiveTemplateWithoutItsArtRecordIsNeverCopied) {
+  MakeRoot();
+  const std::string json = R"({"name": "Win_WinA", "components": [
+      {"type": "TQArt.WindowInfo"}, {"type": "Test.WinA"}]})";
+  WindowMgr::Instance().RegPrefab(WindowPrefab(engine::Template::Parse(json, "UI/Win_WinA")));
+  Take();
+  engine::LogCapture log;
+  WinA::OpenWindow();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Window WinA not made: its template Win_WinA has no art record"));
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(WinA::Instance(), nullptr);
+}
+
 TEST_F(WindowTemplateTest, TheUIRootTemplateWiresItsSixCanvasesAndCamera) {
   std::string canvases;
   const char* names[] = {"Normal", "Modal", "Coins", "ModalUpCoins", "Tips", "System"};

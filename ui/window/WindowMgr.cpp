@@ -60,14 +60,21 @@ BaseWindow* WindowMgr::InstantiateWin(const std::string& name, AddWindow add) {
     engine::Log::Error(engine::Culture::Format("无法获得窗口{0}资源！", name));
     return nullptr;
   }
+  const auto reportMissing = [&name, &prefab](bool hasInfo) {
+    engine::Log::Error("Window " + name + " not made: its template " + prefab.name() + " has no " +
+                       (hasInfo ? "art record" : "WindowInfo"));
+  };
+  // Checked before copying too, so that no window of an active template wakes without its record.
+  if (!prefab.MayCarry<TQArt::WindowInfo>() || !prefab.MayCarry<TQArt::ArtRecord>()) {
+    reportMissing(prefab.MayCarry<TQArt::WindowInfo>());
+    return nullptr;
+  }
   engine::SceneObject& copy = prefab.Instantiate();
   copy.SetName("Win_" + name);
   copy.SetActive(false);
   TQArt::WindowInfo* info = copy.GetComponent<TQArt::WindowInfo>();
-  const bool hasArt = copy.GetComponent<TQArt::ArtRecord>() != nullptr;
-  if (!info || !hasArt) {
-    engine::Log::Error("Window " + name + " not made: its template " + prefab.name() + " has no " +
-                       (info ? "art record" : "WindowInfo"));
+  if (!info || !copy.GetComponent<TQArt::ArtRecord>()) {
+    reportMissing(info != nullptr);
     copy.Destroy();
     return nullptr;
   }

@@ -23,7 +23,20 @@ class WindowPrefab {
   explicit operator bool() const { return static_cast<bool>(builder_); }
   engine::SceneObject& Instantiate() const { return builder_(); }
 
+  // Whether the template's root carries a component of class T, known before any copy wakes; always
+  // true for a builder, whose copies are checked once built.
+  template <typename T>
+  bool MayCarry() const {
+    if (!template_) return true;
+    for (const engine::TemplateComponent& component : template_->root().components) {
+      const std::unique_ptr<engine::Component> probe = component.type->create();
+      if (dynamic_cast<const T*>(probe.get())) return true;
+    }
+    return false;
+  }
+
  private:
   std::string name_;
   Builder builder_;
+  std::shared_ptr<const engine::Template> template_;
 };
