@@ -17,13 +17,16 @@
 #include "engine/core/AppVersion.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/render/DisplaySettings.h"
+#include "engine/resources/Sprites.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateFields.h"
 #include "framework/camera/CameraMgr.h"
+#include "framework/debug/DebugMgr.h"
 #include "framework/events/EventManager.h"
 #include "framework/prefs/StringCfgKey.h"
 #include "framework/pool/ObjectPool.h"
@@ -68,6 +71,10 @@ class Launch : public TQSingletonBehaviour<T> {
   }
 
   std::string ProjectResPath(std::string_view path) const { return mProjectShortName + "/" + std::string(path); }
+  // The sprite at ProjectResPath("RefTextures/" + iconStr), or null.
+  const engine::Sprite* ProjectRefTexture(std::string_view iconStr) const {
+    return engine::Sprites::Find(ProjectResPath("RefTextures/" + std::string(iconStr)));
+  }
 
   // Asks for a save: the data manager flushes the store on LGEventGameSave.
   void SaveData() { Pebblekit::EventManager::Broadcast(LGEventGameSave{}); }
@@ -153,8 +160,20 @@ class Launch : public TQSingletonBehaviour<T> {
       engine::Log::Error("Launch InitLogic: the scene has no DataMgr");
     }
     OnInitLogic();
+    InitBaseCommands();
     if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->ChangeStatus(Pebblekit::GameSubStatus::Ready);
     inited = true;
+  }
+
+  // The debug-menu entries; the menu is never shown in this product.
+  void InitBaseCommands() {
+    Pebblekit::DebugMgr* debug = Pebblekit::DebugMgr::Instance();
+    if (!debug) return;
+    debug->DebugForever([] { return engine::Culture::Format("X{0}", engine::Time::timeScale()); });
+    debug->AddDebugMenu("清除", [] {
+      if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->ClearData();
+    });
+    debug->AddDebugMenu("Pause-Space", engine::KeyCode::Space, [] {});
   }
 
   // Registers a window template under its object's name with every "Win_" removed.

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/camera/CameraMgr.h"
+#include "framework/debug/DebugMgr.h"
 #include "framework/routine/CoDelegator.h"
 #include "framework/routine/Init.h"
 #include "sdk/bootstrap/ZKSDKBundleBehaviour.h"
@@ -52,6 +53,7 @@ void BuildStartupScene() {
   engine::SceneObject& follow = engine::SceneObject::Create("CameraFollow", &cameraRoot);
   cameraMgr.mCameraFollow = &follow;
   cameraMgr.mCamera = &engine::SceneObject::Create("Main Camera", &follow).AddComponent<engine::Camera>();
+  engine::SceneObject::Create("DebugMgr").AddComponent<Pebblekit::DebugMgr>();
   engine::SceneObject::Create("CoDelegator").AddComponent<Pebblekit::CoDelegator>();
   BuildUIRoot();
   if (const auto bundle = engine::Template::Load(kSdkBundleTemplate)) {

@@ -15,6 +15,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/camera/CameraMgr.h"
+#include "framework/debug/DebugMgr.h"
 #include "framework/events/EventManager.h"
 #include "framework/routine/CoDelegator.h"
 #include "framework/routine/Init.h"
@@ -84,6 +85,7 @@ class LaunchTest : public ShellTest {
     cameraMgr.mCameraFollow = &engine::SceneObject::Create("CameraFollow", &cameraMgr.sceneObject());
     cameraMgr.mCamera =
         &engine::SceneObject::Create("Main Camera", cameraMgr.mCameraFollow.Get()).AddComponent<engine::Camera>();
+    engine::SceneObject::Create("DebugMgr").AddComponent<Pebblekit::DebugMgr>();
     engine::SceneObject::Create("CoDelegator").AddComponent<Pebblekit::CoDelegator>();
   }
 
@@ -227,6 +229,21 @@ TEST_F(LaunchTest, AfterStartUpASaveRequestFlushesTheStore) {
   player.SetFocus(false);
   player.Quit();
   EXPECT_EQ(log.Count("DataMgr SaveData"), 2u);
+}
+
+TEST_F(LaunchTest, TheDebugEntriesAreRegisteredAndNeverShown) {
+  JournalLaunch& launch = Boot();
+  StepUntilInited(launch);
+  const Pebblekit::DebugMgr& debug = *Pebblekit::DebugMgr::Instance();
+  std::vector<std::string> names;
+  for (const auto& menu : debug.Menus()) names.push_back(menu.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"60FPS", "清除", "Pause-Space"}));
+  EXPECT_EQ(debug.Menus()[2].keyCode, engine::KeyCode::Space);
+  EXPECT_FALSE(Pebblekit::DebugMgr::IsDebug());
+
+  Store().SetInt("Probe", 1);
+  debug.Menus()[1].action();
+  EXPECT_FALSE(Store().HasKey("Probe"));
 }
 
 TEST_F(LaunchTest, ProjectPathsStartWithTheShortNameAndTheWindowFolderIsSet) {

@@ -1,0 +1,10 @@
+#pragma once
+// Keyboard keys that debug entries may name; None for an entry without a key.
+
+#include "engine/core/EnumTable.h"
+
+namespace engine {
+
+TIDEWELL_ENUM(KeyCode, int, None = 0, Space = 32, D = 100, Q = 113, S = 115, T = 116, Z = 122)
+
+}  // namespace engine

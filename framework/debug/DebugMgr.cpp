@@ -1,0 +1,21 @@
+#include "framework/debug/DebugMgr.h"
+
+#include <utility>
+
+#include "engine/render/DisplaySettings.h"
+
+namespace Pebblekit {
+
+void DebugMgr::InitSingleton() {
+  AddDebugMenu("60FPS", [] { engine::DisplaySettings::SetTargetFrameRate(60); });
+}
+
+void DebugMgr::AddDebugMenu(std::string menuName, engine::KeyCode keyCode, Action action) {
+  _menus.push_back({std::move(menuName), keyCode, std::move(action)});
+}
+
+void DebugMgr::AddDebugMenu(std::string menuName, Action action) {
+  AddDebugMenu(std::move(menuName), engine::KeyCode::None, std::move(action));
+}
+
+}  // namespace Pebblekit

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrameworkTest.h"
+#include "engine/render/DisplaySettings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/debug/DebugMgr.h"
+
+namespace {
+
+using Pebblekit::DebugMgr;
+
+class DebugMgrTest : public FrameworkTest {
+ protected:
+  DebugMgrTest() {
+    engine::Scene::Reset();
+    engine::DisplaySettings::Reset();
+  }
+  ~DebugMgrTest() override { engine::Scene::Reset(); }
+};
+
+TEST_F(DebugMgrTest, EntriesKeepTheirOrderAfterTheOwnOneAndNoneRunsByItself) {
+  DebugMgr& debug = engine::SceneObject::Create("DebugMgr").AddComponent<DebugMgr>();
+  debug.ForceAdNotReady = true;
+  debug._IsShowTriangleNum = true;
+  int runs = 0;
+  debug.AddDebugMenu("B", engine::KeyCode::Q, [&runs] { ++runs; });
+  debug.AddDebugMenu("A", [&runs] { ++runs; });
+  debug.AddDebugMenu("B", [&runs] { ++runs; });
+
+  std::vector<std::string> names;
+  for (const auto& menu : debug.Menus()) names.push_back(menu.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"60FPS", "B", "A", "B"}));
+  EXPECT_EQ(debug.Menus()[1].keyCode, engine::KeyCode::Q);
+  EXPECT_EQ(debug.Menus()[2].keyCode, engine::KeyCode::None);
+  EXPECT_EQ(runs, 0);
+  EXPECT_FALSE(DebugMgr::IsDebug());
+  EXPECT_FALSE(DebugMgr::IsShowTriangleNum());
+  EXPECT_FALSE(DebugMgr::mForceAdNotReady());
+
+  debug.Menus()[0].action();
+  EXPECT_EQ(engine::DisplaySettings::targetFrameRate(), 60);
+}
+
+}  // namespace
