@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkTest.h"
+#include "framework/FrameworkTest.h"
 #include "engine/render/DisplaySettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
