@@ -1,7 +1,9 @@
 // The data check: the shipped terms table, icon table and sprites are complete and consistent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/EnumTable.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,9 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
+#include "engine/scene/Template.h"
+#include "framework/pool/ResUsed.h"
+#include "framework/refdata/D2TableMgr.h"
 #include "framework/refdata/BaseRefDataMgr.h"
 #include "framework/singleton/SingletonRegistry.h"
 #include "shell/RefIcon.h"
@@ -29,6 +34,30 @@ std::string Faults(const LogCapture& log) {
   return faults;
 }
 
+// A template's JSON holds only the members of scene objects; data assets hold their class's fields.
+bool IsTemplate(const nlohmann::json& json) {
+  static const std::vector<std::string> kMembers = {"name", "active", "layer", "position",
+                                                    "rotation", "scale", "components", "children"};
+  for (const auto& [member, value] : json.items()) {
+    if (std::find(kMembers.begin(), kMembers.end(), member) == kMembers.end()) return false;
+  }
+  return true;
+}
+
+// The terms of the localised labels in a template object and below it.
+void CollectTerms(const nlohmann::json& object, std::vector<std::string>& terms) {
+  if (const auto components = object.find("components"); components != object.end()) {
+    for (const auto& component : *components) {
+      if (component.value("type", "") == "engine.LocalizedText") {
+        terms.push_back(component.value("fields", nlohmann::json::object()).value("mTerm", ""));
+      }
+    }
+  }
+  if (const auto children = object.find("children"); children != object.end()) {
+    for (const auto& child : *children) CollectTerms(child, terms);
+  }
+}
+
 }  // namespace
 
 class ShippedData : public ::testing::Test {
@@ -39,10 +68,14 @@ class ShippedData : public ::testing::Test {
     engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
     engine::Localization::Reset();
     engine::Sprites::Reset();
+    engine::Template::ClearCache();
     RefIcon::Reset();
+    ResUsed::Reset();
   }
   void TearDown() override {
     engine::Localization::Reset();
+    engine::Template::ClearCache();
+    ResUsed::Reset();
     SingletonRegistry::ResetAll();
   }
 
@@ -94,5 +127,39 @@ TEST_F(ShippedData, EveryIconKindHasARowAndEveryRowNamesASprite) {
     EXPECT_FALSE(row->IconStr.empty()) << "icon row " << index << " names no sprite";
     EXPECT_NE(engine::Sprites::Find(ProjectTexture(row->IconStr)), nullptr)
         << "icon row " << index << ": no sprite " << ProjectTexture(row->IconStr);
+  }
+}
+
+TEST_F(ShippedData, EveryTemplateLoadsWithItsSpritesAndTerms) {
+  int templates = 0;
+  for (const std::string& path : engine::Resources::PathsWithExtension(".json")) {
+    const auto json = engine::Resources::LoadJson(path);
+    ASSERT_TRUE(json) << path;
+    if (!IsTemplate(*json)) continue;
+    ++templates;
+    LogCapture log;
+    EXPECT_NE(engine::Template::Load(path), nullptr) << path;
+    EXPECT_EQ(Faults(log), "") << path;
+    std::vector<std::string> terms;
+    CollectTerms(*json, terms);
+    for (const std::string& term : terms) {
+      EXPECT_TRUE(engine::Localization::HasTerm(term)) << path << ": missing term \"" << term << "\"";
+    }
+  }
+  EXPECT_GE(templates, 2);
+  LogCapture log;
+  ResUsed::Instance();
+  EXPECT_EQ(Faults(log), "") << "ResUsed";
+}
+
+TEST_F(ShippedData, EveryConfigTableParsesCleanly) {
+  for (const std::string& path : engine::Resources::PathsWithExtension(".txt")) {
+    if (path == engine::Localization::TERMS_PATH) continue;
+    LogCapture log;
+    const auto text = engine::Resources::LoadText(path);
+    ASSERT_TRUE(text) << path;
+    const ParsedTable table = D2TableMgr::LoadTableByText(path, *text, 2, 3);
+    EXPECT_FALSE(table.Empty()) << path << " has no rows";
+    EXPECT_EQ(Faults(log), "") << path;
   }
 }
