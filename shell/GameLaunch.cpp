@@ -33,6 +33,9 @@ void GameLaunch::BindFields(engine::TemplateFields& fields) {
   fields("mCashiers", mCashiers);
   fields("CameraHighest", CameraHighest);
   fields("CameraLowest", CameraLowest);
+  fields("mDefaultSprite", mDefaultSprite);
+  fields("mTaskType2SpriteDict", mTaskType2SpriteDict);
+  fields("mProduceType2SpriteDict", mProduceType2SpriteDict);
 }
 
 void GameLaunch::OnPreInit() { engine::DisplaySettings::SetTargetFrameRate(kTargetFrameRate); }

@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "shell/Launch.h"
+#include "shell/SpriteDicts.h"
 
 namespace Tidewell {
 
@@ -27,6 +28,10 @@ class GameLaunch : public Launch<GameLaunch> {
   // Camera bounds per park, entry Index - 1.
   std::vector<engine::Vector3> CameraHighest;
   std::vector<engine::Vector3> CameraLowest;
+  // Icons of task kinds and block types; mDefaultSprite stands in for a kind the maps lack.
+  const engine::Sprite* mDefaultSprite = nullptr;
+  TaskType2SpriteDict mTaskType2SpriteDict;
+  ProduceType2SpriteDict mProduceType2SpriteDict;
 
   void BindFields(engine::TemplateFields& fields);
 
@@ -39,6 +44,8 @@ class GameLaunch : public Launch<GameLaunch> {
   // entry for it.
   std::optional<engine::Vector3> CameraHighestOf(int parkIndex) const;
   std::optional<engine::Vector3> CameraLowestOf(int parkIndex) const;
+  const engine::Sprite* SpriteOfTaskType(TaskType taskType) const;
+  const engine::Sprite* SpriteOfProduceType(ProducerType producerType) const;
 
  protected:
   void OnPreInit() override;

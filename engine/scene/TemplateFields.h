@@ -14,7 +14,9 @@
 //     component of its class on that object;
 //   std::shared_ptr<const Template>: the resource path of another template, or null;
 //   const Sprite*: the resource path of a sprite, or null;
-//   std::vector of any of these: a JSON array; elements that do not fit (or name no template) are left out.
+//   std::vector of any of these: a JSON array; elements that do not fit (or name no template) are left out;
+//   OrderedMap from text or an enumeration to any of these: a JSON object whose member names are the keys
+//     (enumeration members by name), in name order; entries that do not fit are left out.
 // A field missing from the JSON keeps its value; one that does not fit keeps it too and is reported
 // when the reader reports (templates when they load, data assets); the copies that Instantiate makes
 // read quietly.
@@ -30,6 +32,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EnumTable.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/TypeName.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -79,6 +82,13 @@ class TemplateFields {
     using Element = U;
   };
   template <typename>
+  struct IsOrderedMap : std::false_type {};
+  template <typename K, typename V, typename H>
+  struct IsOrderedMap<OrderedMap<K, V, H>> : std::true_type {
+    using Key = K;
+    using Value = V;
+  };
+  template <typename>
   struct IsRef : std::false_type {};
   template <typename U>
   struct IsRef<Ref<U>> : std::true_type {
@@ -91,6 +101,8 @@ class TemplateFields {
   bool ReadInteger(const nlohmann::json& json, T& value);
   template <typename T>
   bool ReadEnum(const nlohmann::json& json, T& value);
+  template <typename T>
+  bool ReadMap(const nlohmann::json& json, T& value);
   template <typename U>
   bool ReadRef(const nlohmann::json& json, Ref<U>& value);
   bool ReadVector2(const nlohmann::json& json, Vector2& value);
@@ -151,6 +163,8 @@ bool TemplateFields::Read(const nlohmann::json& json, T& value) {
     }
     value = std::move(items);
     return true;
+  } else if constexpr (IsOrderedMap<T>::value) {
+    return ReadMap(json, value);
   } else {
     static_assert(!sizeof(T), "this field type cannot be read from a template");
   }
@@ -195,6 +209,22 @@ bool TemplateFields::ReadEnum(const nlohmann::json& json, T& value) {
   Underlying number{};
   if (!ReadInteger(json, number)) return false;
   value = static_cast<T>(number);
+  return true;
+}
+
+template <typename T>
+bool TemplateFields::ReadMap(const nlohmann::json& json, T& value) {
+  using Key = typename IsOrderedMap<T>::Key;
+  static_assert(std::is_same_v<Key, std::string> || std::is_enum_v<Key>, "map keys are texts or enumerations");
+  if (!json.is_object()) return Mismatch("an object", json);
+  T items;
+  for (const auto& [name, element] : json.items()) {
+    Key key{};
+    if (!Read(nlohmann::json(name), key)) continue;
+    typename IsOrderedMap<T>::Value item{};
+    if (Read(element, item)) items.Set(key, std::move(item));
+  }
+  value = std::move(items);
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The loading screen: covers the screen while start-up loads the config tables. Start-up opens it before
-// the window manager's project folder is set, so its template lives at the resource root
-// ("ui/Win_LoadingWindow").
+// the window manager's project folder is set, so its template lives at the resource root, where the
+// manager looks last ("ui/Win_LoadingWindow", case ignored).
 
 #include "framework/events/BaseSend.h"
 #include "ui/window/BaseWindowWrapper.h"
