@@ -22,7 +22,6 @@
 #include "engine/render/DisplaySettings.h"
 #include "engine/resources/Sprites.h"
 #include "engine/routine/Routine.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateFields.h"
 #include "framework/camera/CameraMgr.h"
@@ -178,10 +177,7 @@ class Launch : public TQSingletonBehaviour<T> {
 
   // Registers a window template under its object's name with every "Win_" removed.
   static void RegWindowPrefab(const std::shared_ptr<const engine::Template>& prefab) {
-    if (!prefab) return;
-    WindowMgr::Instance().RegPrefab(WindowPrefab(prefab->name(), [prefab]() -> engine::SceneObject& {
-      return engine::Instantiate(*prefab);
-    }));
+    if (prefab) WindowMgr::Instance().RegPrefab(WindowPrefab(prefab));
   }
 
   // Stores the app's version and runs the first-install or the upgrade hook.
