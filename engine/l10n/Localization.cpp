@@ -13,6 +13,8 @@ namespace {
 
 struct LocalizationState {
   std::optional<TermsTable> table;
+  // The assets root the table was read from.
+  unsigned generation = 0;
   std::optional<std::vector<std::string>> enabled;
   // (language, term) pairs already warned about.
   std::set<std::pair<std::string, std::string>> warned;
@@ -26,14 +28,16 @@ LocalizationState& State() {
 
 const TermsTable& LoadedTable() {
   LocalizationState& state = State();
-  if (!state.table) {
+  if (!state.table || state.generation != Resources::Generation()) {
+    state.generation = Resources::Generation();
+    state.warned.clear();
     const auto text = Resources::LoadText(Localization::TERMS_PATH);
     if (text) {
       state.table = TermsTable::Parse(Localization::TERMS_PATH, *text);
     } else {
       Log::Error("Localization: no terms table at " + std::string(Localization::TERMS_PATH) +
                  "; every term shows its own name");
-      state.table.emplace();
+      state.table = TermsTable();
     }
   }
   return *state.table;

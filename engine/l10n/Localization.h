@@ -1,6 +1,7 @@
 #pragma once
 // The localisation library: the translation of a term in the current language, from the terms table
-// "Localization/Terms" under the assets root (read on first use; term, then one column per language);
+// "Localization/Terms" under the assets root (read on first use, and again after the root changed; term,
+// then one column per language);
 // the enabled languages (the table's language columns, in order, unless set otherwise); get and set of
 // the current language, which the library remembers itself in the preference store (key
 // "L10n_CurrentLanguage"), so a choice survives a restart.
@@ -48,8 +49,7 @@ class Localization {
   // The terms table as read.
   static const TermsTable& Table();
   // Forgets the table, the enabled languages set, the warnings given and the listeners (the remembered
-  // language stays in the store); the next use reads the table again. For tests, and after the assets
-  // root changed.
+  // language stays in the store); the next use reads the table again. For tests.
   static void Reset();
 };
 

@@ -120,3 +120,10 @@ TEST_F(LocalizationTest, WithoutATableEveryTermShowsItsName) {
   EXPECT_EQ(Localization::CurrentLanguage(), "English");
   EXPECT_TRUE(log.Contains(LogLevel::Error, "no terms table at Localization/Terms"));
 }
+
+TEST_F(LocalizationTest, ANewAssetsRootIsReadAgain) {
+  EXPECT_EQ(Localization::GetTranslation("Yes"), "Yes");
+  WriteTerms("Term\tEnglish\nYes\tYep\n");
+  EXPECT_EQ(Localization::GetTranslation("Yes"), "Yep");
+  EXPECT_EQ(Localization::EnabledLanguages(), (std::vector<std::string>{"English"}));
+}
