@@ -14,6 +14,7 @@
 #include "sdk/ads/AdsHandler.h"
 #include "shell/RefIcon.h"
 #include "shell/events/AdEvents.h"
+#include "ui/toast/MsgTipWindow.h"
 #include "shell/events/AppEvents.h"
 #include "shell/events/FloorAndHeroEvents.h"
 #include "shell/events/ParkEvents.h"
@@ -192,7 +193,7 @@ void DataMgr::ShowRewardAD(CommonAdType commonAdType, DoneCallback doneCallBack)
   mLastRewardADType = commonAdType;
   AdManager& ads = AdManager::Instance();
   if (!ads.IsRewardADReady()) {
-    engine::Log::Warning("Please wait, AD not ready");
+    MsgTipWindow::Show("Please wait, AD not ready");
     return;
   }
   ads.ShowRewardAD(engine::EnumName(commonAdType), std::move(doneCallBack), {});

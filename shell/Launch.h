@@ -37,6 +37,7 @@
 #include "shell/DataMgr.h"
 #include "shell/RefIcon.h"
 #include "shell/events/AppEvents.h"
+#include "ui/loading/LoadingWindow.h"
 #include "ui/window/WindowMgr.h"
 #include "ui/window/WindowPrefab.h"
 
@@ -129,6 +130,7 @@ class Launch : public TQSingletonBehaviour<T> {
     for (const auto& prefab : resUsed.mUIPrefabs) RegWindowPrefab(prefab);
     for (const auto& particle : resUsed.mParticles) ObjectPool::Instance().RegPrefab(particle);
     for (const auto& prefab : mUIPrefabs) RegWindowPrefab(prefab);
+    WindowMgr::Instance().OpenWindow<LoadingWindow>();
     co_await Pebblekit::CoDelegator::Coroutine(InitRefDatas());
     InitLogic();
     CheckVersion();
@@ -161,6 +163,7 @@ class Launch : public TQSingletonBehaviour<T> {
     OnInitLogic();
     InitBaseCommands();
     if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->ChangeStatus(Pebblekit::GameSubStatus::Ready);
+    WindowMgr::Instance().CloseWindow<LoadingWindow>();
     inited = true;
   }
 

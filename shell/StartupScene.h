@@ -1,7 +1,7 @@
 #pragma once
 // The start-up scene: the launch object with its designer fields and the data manager (from the scene
-// template "Scenes/Launch"), the camera manager with its camera, the routine host and the SDK bundle's own
-// root object, in the order they wake.
+// template "Scenes/Launch"), the camera manager with its camera, the debug manager, the routine host, the
+// UI root and the SDK bundle's own root object, in the order they wake.
 
 #include <string_view>
 

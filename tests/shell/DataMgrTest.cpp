@@ -10,6 +10,8 @@
 #include "framework/events/EventManager.h"
 #include "shell/DataMgr.h"
 #include "shell/RefIcon.h"
+#include "ui/toast/MsgTipWindow.h"
+#include "ui/window/WindowMgr.h"
 #include "framework/refdata/BaseRefDataMgr.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
@@ -167,7 +169,9 @@ TEST_F(DataMgrTest, AdCountersStopAtTheLargestInt) {
             (std::vector<std::string>{"AdRewardCount:2147483647", "AdTotalCount:4294967294"}));
 }
 
-TEST_F(DataMgrTest, ARewardedRequestWithNoAdReadyDropsTheDoneAction) {
+TEST_F(DataMgrTest, ARewardedRequestWithNoAdReadyShowsTheToastAndDropsTheDoneAction) {
+  engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR);
+  WindowMgr::Instance().RegUIPath("Tidewell/UI");
   DataMgr& dataMgr = MakeDataMgr();
   engine::LogCapture log;
   bool done = false;
@@ -177,7 +181,10 @@ TEST_F(DataMgrTest, ARewardedRequestWithNoAdReadyDropsTheDoneAction) {
   EXPECT_FALSE(done);
   EXPECT_EQ(dataMgr.mLastRewardADType, CommonAdType::CommonAD_Income);
   EXPECT_TRUE(log.Contains("DataMgr commonAdType:CommonAD_Income"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Please wait, AD not ready"));
+  const MsgTipWindow* toast = MsgTipWindow::Instance();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_TRUE(toast->hasOpen);
+  EXPECT_EQ(toast->mMsgTipArtWin->txtTitle->text(), "Please wait, AD not ready");
 }
 
 TEST_F(DataMgrTest, AdsSwitchedOffAreNeverOfferedEvenWhenReady) {

@@ -60,6 +60,11 @@ class JournalLaunch : public Launch<JournalLaunch> {
     if (journal.back() != "OnLogicUpdate") Note("OnLogicUpdate");
   }
   void OnVersionInit(const std::string& ver) override { Note("OnVersionInit " + ver); }
+  void InitSingleton() override {
+    Launch::InitSingleton();
+    Pebblekit::EventManager::AddListener(this, &JournalLaunch::OnOpenWindow);
+    Pebblekit::EventManager::AddListener(this, &JournalLaunch::OnCloseWindow);
+  }
   void OnVersionUpgrade(const std::string& oldVer, const std::string& newVer) override {
     Note("OnVersionUpgrade " + oldVer + " " + newVer);
   }
@@ -72,6 +77,8 @@ class JournalLaunch : public Launch<JournalLaunch> {
     launch->Note("load " + name + " end");
   }
   void Note(const std::string& entry) { journal.push_back(entry); }
+  void OnOpenWindow(const LGEventOpenWindow& evt) { Note("open " + evt.mName); }
+  void OnCloseWindow(const LGEventCloseWindow& evt) { Note("close " + evt.mName); }
 };
 
 class LaunchTest : public ShellTest {
@@ -136,15 +143,15 @@ TEST_F(LaunchTest, StartUpRunsInItsFixedOrderOverSeveralFrames) {
 
   player.Step(0.1f);
   // The first frame: version key, switches, the routine's first step and the first table load.
-  EXPECT_EQ(launch.journal, (Journal{"OnPreInit", "OnProcessRefDatas", "load Factory start after the icons",
-                                     "scheduled call"}));
+  EXPECT_EQ(launch.journal, (Journal{"OnPreInit", "open LoadingWindow", "OnProcessRefDatas",
+                                     "load Factory start after the icons", "scheduled call"}));
   EXPECT_FALSE(launch.inited);
 
   EXPECT_GT(StepUntilInited(launch), 4);
-  EXPECT_EQ(launch.journal, (Journal{"OnPreInit", "OnProcessRefDatas", "load Factory start after the icons",
-                                     "scheduled call", "load Factory end", "load Producer start after the icons",
-                                     "load Producer end",
-                                     "OnInitLogic after DataMgr.Init",
+  EXPECT_EQ(launch.journal, (Journal{"OnPreInit", "open LoadingWindow", "OnProcessRefDatas",
+                                     "load Factory start after the icons", "scheduled call", "load Factory end",
+                                     "load Producer start after the icons", "load Producer end",
+                                     "OnInitLogic after DataMgr.Init", "close LoadingWindow",
                                      "OnVersionInit " + std::string(engine::AppVersion())}));
   EXPECT_EQ(StartUpLines(log),
             (std::vector<std::string>{"Init Start", "Init End", "InitSingleton", "RefDataMgr Init Start!!!",

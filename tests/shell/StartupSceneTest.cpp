@@ -63,7 +63,7 @@ TEST_F(StartupSceneTest, TheStartUpSceneHoldsEveryManagerInWakeOrder) {
   std::vector<std::string> roots;
   // The SDK bundle may add objects of its own after its root.
   for (std::size_t i = 0; i < engine::Scene::RootCount() && i < 6; ++i) roots.push_back(engine::Scene::GetRoot(i).name());
-  EXPECT_EQ(roots, (std::vector<std::string>{"Launch(Clone)", "CameraMgr", "DebugMgr", "CoDelegator", "UIRootTwoD",
+  EXPECT_EQ(roots, (std::vector<std::string>{"Launch(Clone)", "CameraMgr", "DebugMgr", "CoDelegator", "UIRoot(Clone)",
                                              "ZKSDKBundle(Clone)"}));
   ASSERT_NE(UIRootTwoD::Instance(), nullptr);
   EXPECT_NE(UIRootTwoD::Instance()->CanvasOf(TQArt::WindowType::System), nullptr);
