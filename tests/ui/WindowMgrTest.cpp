@@ -162,6 +162,32 @@ TEST_F(WindowTest, ReopeningDuringTheCloseTweenKillsItAndClosingDuringTheOpenTwe
   EXPECT_EQ(WinA::Instance()->sceneObject().localScale(), (engine::Vector3{1.0f, 1.0f, 1.0f}));
 }
 
+// Closes itself as soon as its open tween ends.
+class Blink : public ProbeWindow<Blink> {
+ public:
+  void OnOpen() override {
+    ProbeWindow::OnOpen();
+    CloseWindow();
+  }
+};
+
+TEST_F(WindowTest, ACloseStartedByOnOpenStaysTracked) {
+  Register<Blink>({.open = OpenAnimType::Scale, .close = OpenAnimType::Scale, .animTime = 0.3f});
+  Blink::OpenWindow();
+  Frames(7);
+  EXPECT_FALSE(Blink::Instance()->hasOpen);
+  EXPECT_TRUE(Blink::Instance()->tweener.IsActive());
+  // Reopening during that close kills it: OnClose never runs and the window stays shown.
+  Blink::OpenWindow();
+  Frames(2);
+  WindowMgr::Instance().CloseWindow<Blink>();
+  Blink::OpenWindow();
+  Frames(3);
+  const Journal journal = Take();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Blink.OnClose"), 0);
+  EXPECT_TRUE(Blink::Instance()->sceneObject().activeSelf());
+}
+
 TEST_F(WindowTest, RegisteredNamesDropEveryWinPrefixAndLaterRegistrationsReplace) {
   struct Case {
     const char* objectName;

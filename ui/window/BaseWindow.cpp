@@ -145,7 +145,8 @@ void BaseWindow::Track(engine::Tween* tracked, void (BaseWindow::*done)()) {
   tracked->SetIgnoreTimeScale();
   tracked->OnComplete([this, done] {
     (this->*done)();
-    tweener.Reset();
+    // The hook may have started the next tween; that one stays tracked.
+    if (!tweener.IsActive()) tweener.Reset();
   });
   tweener = *tracked;
 }

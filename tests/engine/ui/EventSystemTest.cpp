@@ -238,21 +238,22 @@ TEST_F(EventSystemTest, ToggleFlipsAndReports) {
 
 TEST_F(EventSystemTest, ThePlayersInputPhaseRoutesTheFedPointerBeforeWorldTaps) {
   engine::Input::Reset();
-  engine::Input::SetOverUITest(&EventSystem::IsPointerOverUI);
+  // A player answers the pointer's over-UI test with the event system.
+  engine::Player game;
   SceneObject& canvas = MakeCanvas("c", 0);
   SceneObject& object = MakeImage("btn", canvas, {100, 100}, {50, 50});
   std::vector<std::string> order;
   object.AddComponent<engine::Button>().onClick.Add([&order] { order.push_back("click"); });
-  player.AddPhaseHandler(engine::FramePhase::Input, [&order] {
+  game.AddPhaseHandler(engine::FramePhase::Input, [&order] {
     if (engine::Input::PointerUp()) order.push_back(engine::Input::IsPointerOverUI() ? "world:over-ui" : "world");
   });
   engine::Input::Press({100, 100});
-  player.Step(0.02f);
+  game.Step(0.02f);
   engine::Input::Release({100, 100});
-  player.Step(0.02f);
+  game.Step(0.02f);
   engine::Input::Press({400, 400});
   engine::Input::Release({400, 400});
-  player.Step(0.02f);
+  game.Step(0.02f);
   EXPECT_EQ(order, (std::vector<std::string>{"click", "world:over-ui", "world"}));
   engine::Input::Reset();
 }
