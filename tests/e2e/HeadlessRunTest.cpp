@@ -96,7 +96,10 @@ TEST_F(HeadlessRunTest, RunsTheGameForItsSecondsAndSavesOnQuit) {
   EXPECT_EQ(InLogOrder(kStartUpLines), kStartUpLines);
   EXPECT_TRUE(LogHas("[info] Tidewell.GameLaunch OnApplicationQuit"));
   EXPECT_TRUE(LogHas("[info] DataMgr SaveData"));
-  EXPECT_EQ(Prefs()->GetString("Game_Version"), engine::AppVersion());
+  const auto prefs = Prefs();
+  EXPECT_EQ(prefs->GetString("Game_Version"), engine::AppVersion());
+  // Written by the SDK bundle at start-up.
+  EXPECT_TRUE(prefs->HasKey("ZKSDK_FIRST_TIME_KEY"));
 }
 
 TEST_F(HeadlessRunTest, ASecondRunKeepsTheStoredVersion) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,13 +231,25 @@ TEST_F(LaunchTest, FocusLossAndQuitAskForASaveAlsoBeforeStartUpHasFinished) {
   EXPECT_TRUE(log.Contains("JournalLaunch OnApplicationQuit"));
 }
 
-TEST_F(LaunchTest, AfterStartUpASaveRequestFlushesTheStore) {
+TEST_F(LaunchTest, AfterStartUpFocusLossAndQuitFlushTheStoreToDisk) {
+  const std::filesystem::path file =
+      std::filesystem::path(testing::TempDir()) / ("launch-save-" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(file);
+  engine::PrefStore::SetCurrent(engine::PrefStore::OpenFile(file));
   JournalLaunch& launch = Boot();
   StepUntilInited(launch);
+  const auto onDisk = [&file](std::string_view key) { return engine::PrefStore::OpenFile(file)->HasKey(key); };
+  EXPECT_FALSE(onDisk("Game_Version"));
+
   engine::LogCapture log;
   player.SetFocus(false);
+  EXPECT_TRUE(onDisk("Game_Version"));
+  DataMgr::Instance()->NewItemID();
   player.Quit();
+  EXPECT_TRUE(onDisk("Global_MaxItemID"));
   EXPECT_EQ(log.Count("DataMgr SaveData"), 2u);
+  engine::PrefStore::SetCurrent(nullptr);
+  std::filesystem::remove(file);
 }
 
 TEST_F(LaunchTest, TheDebugEntriesAreRegisteredAndNeverShown) {
