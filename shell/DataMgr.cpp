@@ -14,10 +14,10 @@
 #include "sdk/ads/AdsHandler.h"
 #include "shell/RefIcon.h"
 #include "shell/events/AdEvents.h"
-#include "ui/toast/MsgTipWindow.h"
 #include "shell/events/AppEvents.h"
 #include "shell/events/FloorAndHeroEvents.h"
 #include "shell/events/ParkEvents.h"
+#include "ui/toast/MsgTipWindow.h"
 
 using Kestrel::AdManager;
 using Kestrel::Bundles::Internal::AdsHandler;
@@ -78,6 +78,7 @@ void DataMgr::BindFields(engine::TemplateFields& fields) {
   fields("mTmpNoAd", mTmpNoAd);
   fields("mForeverNoAd", mForeverNoAd);
   fields("mDefaultAdLimitCount", mDefaultAdLimitCount);
+  fields("mCommonAd2CountDict", mCommonAd2CountDict);
   fields("mEnableDiamond", mEnableDiamond);
   fields("mEnableScaleScene", mEnableScaleScene);
   fields("Touch_MaxSpeed", Touch_MaxSpeed);

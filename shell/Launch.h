@@ -51,7 +51,8 @@ class Launch : public TQSingletonBehaviour<T> {
   bool inited = false;
   std::unique_ptr<Pebblekit::StringCfgKey> mGameVersion;
 
-  // Frame-tick switches: steps 1 and 4, step 3, step 5 and step 6.
+  // Frame-tick switches: mIsUpdateOtherMgr gates the scheduler, the other managers and the windows; the
+  // last two are never read.
   bool mIsUpdateDataMgr = true;
   bool mIsUpdateOtherMgr = true;
   bool mIsUpdateCameraMgr = true;

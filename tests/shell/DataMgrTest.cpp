@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/services/TelemetryRecorder.h"
 #include "framework/events/EventManager.h"
 #include "shell/DataMgr.h"
@@ -108,6 +110,25 @@ TEST_F(DataMgrTest, AdLimitsComeFromTheTableElseTheDefault) {
   EXPECT_EQ(dataMgr.CommonAD2LimitCount(CommonAdType::CommonAD_Default), 10);
   dataMgr.mDefaultAdLimitCount = 7;
   EXPECT_EQ(dataMgr.CommonAD2LimitCount(CommonAdType::CommonAD_Default), 7);
+}
+
+TEST_F(DataMgrTest, TheSceneOverridesTheTuningFields) {
+  engine::LogCapture log;
+  const auto scene = engine::Template::Parse(R"({"name": "DataMgr", "components": [{"type": "DataMgr", "fields": {
+      "mCommonAd2CountDict": {"CommonAD_Income": 3}, "mEnableAD": false, "OfflineRewardMaxSeconds": 600,
+      "FlyRewardTypes": ["Coin"], "FlyEarnTxtOffset": [0, 1, 0], "Strings.DebugForRewardAD": "RV"}}]})",
+                                             "Scenes/DataMgr");
+  ASSERT_TRUE(scene);
+  engine::Instantiate(*scene);
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+  const DataMgr& dataMgr = *DataMgr::Instance();
+  EXPECT_EQ(dataMgr.CommonAD2LimitCount(CommonAdType::CommonAD_Income), 3);
+  EXPECT_FALSE(dataMgr.mEnableAD);
+  EXPECT_EQ(dataMgr.OfflineRewardMaxSeconds, 600);
+  EXPECT_EQ(dataMgr.FlyRewardTypes, (std::vector<FlyRewardType>{FlyRewardType::Coin}));
+  EXPECT_EQ(dataMgr.FlyEarnTxtOffset, (engine::Vector3{0, 1, 0}));
+  EXPECT_EQ(dataMgr.Strings.DebugForRewardAD, "RV");
+  EXPECT_EQ(dataMgr.Strings.DebugForNoRewardAD, "No Reward AD");
 }
 
 TEST_F(DataMgrTest, DesignEventIdsAreZeroPadded) {
