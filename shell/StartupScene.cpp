@@ -2,17 +2,11 @@
 
 #include <string>
 
-#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "framework/camera/CameraMgr.h"
-#include "framework/debug/DebugMgr.h"
-#include "framework/routine/CoDelegator.h"
 #include "framework/routine/Init.h"
-#include "sdk/bootstrap/ZKSDKBundleBehaviour.h"
 #include "shell/DataMgr.h"
 #include "shell/GameLaunch.h"
 
@@ -35,13 +29,6 @@ void InstantiateRoot(std::string_view path, std::string_view what) {
 
 void BuildStartupScene() {
   InstantiateRoot(kStartupTemplate, "Start-up scene");
-  engine::SceneObject& cameraRoot = engine::SceneObject::Create("CameraMgr");
-  auto& cameraMgr = cameraRoot.AddComponent<Pebblekit::CameraMgr>();
-  engine::SceneObject& follow = engine::SceneObject::Create("CameraFollow", &cameraRoot);
-  cameraMgr.mCameraFollow = &follow;
-  cameraMgr.mCamera = &engine::SceneObject::Create("Main Camera", &follow).AddComponent<engine::Camera>();
-  engine::SceneObject::Create("DebugMgr").AddComponent<Pebblekit::DebugMgr>();
-  engine::SceneObject::Create("CoDelegator").AddComponent<Pebblekit::CoDelegator>();
   InstantiateRoot(kUIRootTemplate, "UI root");
   InstantiateRoot(kSdkBundleTemplate, "SDK bundle");
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The start-up scene: the launch object with its designer fields and the data manager (from the scene
-// template "Scenes/Launch"), the camera manager with its camera, the debug manager, the routine host, the
-// UI root and the SDK bundle's own root object, in the order they wake.
+// The start-up scene, in the order its objects wake: the template "Scenes/Launch" (the launch object with
+// its designer fields, the data manager, the camera manager with its camera, the debug manager and the
+// routine host), the UI root ("UI/UIRoot") and the SDK bundle's own root object ("SDKBundle/ZKSDKBundle").
 
 #include <string_view>
 
@@ -12,8 +12,8 @@ inline constexpr std::string_view kStartupTemplate = "Scenes/Launch";
 // The project folder the shipped start-up scene names in its launch object's mProjectShortName.
 inline constexpr std::string_view kProjectShortName = "Tidewell";
 
-// Creates the scene's objects; pass it to engine::Scene::Load. Without the scene template it logs an
-// error and creates the rest.
+// Creates the scene's objects; pass it to engine::Scene::Load. A missing template is logged and the
+// others are still made.
 void BuildStartupScene();
 // Registers the before-first-scene hook and loads the start-up scene; false (logged) when the scene
 // template is missing, so that the game cannot start.

@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/SmoothDamp.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "framework/util/Util.h"
 
@@ -19,6 +20,8 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
+
+const engine::ComponentRegistrar<CameraMgr> registerCameraMgr;
 
 constexpr float kDegToRad = 0.017453292f;
 constexpr float kRadToDeg = 57.29578f;
@@ -58,6 +61,28 @@ void CameraMgr::mBackGroundColor(engine::Color color) {
   if (!camera) return;
   camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
   camera->SetBackgroundColor(color);
+}
+
+void CameraMgr::BindFields(engine::TemplateFields& fields) {
+  fields("mCtrlMode", mCtrlMode);
+  fields("mIsFixedWidth", mIsFixedWidth);
+  fields("mSceneUICamera", mSceneUICamera);
+  fields("mCamera", mCamera);
+  fields("mCameraFollow", mCameraFollow);
+  fields("mOrthographic", mOrthographic);
+  fields("mOrthographicSize", mOrthographicSize);
+  fields("mFieldOfView", mFieldOfView);
+  fields("mCameraTargetPos", mCameraTargetPos);
+  fields("mCameraDis", mCameraDis);
+  fields("mCameraEuler", mCameraEuler);
+  fields("mIsScopeRotated", mIsScopeRotated);
+  fields("CameraHighest", CameraHighest);
+  fields("CameraLowest", CameraLowest);
+  fields("mMoveSensitive", mMoveSensitive);
+  fields("mRotateSensitive", mRotateSensitive);
+  fields("mDampTime", mDampTime);
+  fields("mFollowDelay", mFollowDelay);
+  fields("mStandardRatio", mStandardRatio);
 }
 
 void CameraMgr::Init() {

@@ -18,6 +18,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateFields.h"
 #include "framework/camera/CtrlMode.h"
 #include "framework/singleton/TQSingletonBehaviour.h"
 
@@ -89,6 +90,8 @@ class CameraMgr : public TQSingletonBehaviour<CameraMgr> {
   // The main camera clears to this colour.
   void mBackGroundColor(engine::Color color);
 
+  // The set-up values from the scene's component.
+  void BindFields(engine::TemplateFields& fields);
   void Init();
   void LogicUpdate();
   bool CanCtrl() const;

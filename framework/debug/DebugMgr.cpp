@@ -3,8 +3,18 @@
 #include <utility>
 
 #include "engine/render/DisplaySettings.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TemplateFields.h"
 
 namespace Pebblekit {
+namespace {
+const engine::ComponentRegistrar<DebugMgr> registerDebugMgr;
+}  // namespace
+
+void DebugMgr::BindFields(engine::TemplateFields& fields) {
+  fields("ForceAdNotReady", ForceAdNotReady);
+  fields("_IsShowTriangleNum", _IsShowTriangleNum);
+}
 
 void DebugMgr::InitSingleton() {
   AddDebugMenu("60FPS", [] { engine::DisplaySettings::SetTargetFrameRate(60); });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/KeyCode.h"
+#include "engine/scene/TemplateFields.h"
 #include "framework/singleton/TQSingletonBehaviour.h"
 
 namespace Pebblekit {
@@ -26,6 +27,8 @@ class DebugMgr : public TQSingletonBehaviour<DebugMgr> {
   // Scene switches the debug questions do not read.
   bool ForceAdNotReady = false;
   bool _IsShowTriangleNum = false;
+
+  void BindFields(engine::TemplateFields& fields);
 
   static constexpr bool IsDebug() { return false; }
   static constexpr bool IsShowTriangleNum() { return false; }

@@ -7,9 +7,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/routine/RoutineRunner.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/singleton/SingletonRegistry.h"
 
 namespace Pebblekit {
+namespace {
+const engine::ComponentRegistrar<CoDelegator> registerCoDelegator;
+}  // namespace
 
 CoDelegator::Queue CoDelegator::mNextTickCalls{};
 CoDelegator::Queue CoDelegator::mWaitForEndCalls{{}, {}, true};
