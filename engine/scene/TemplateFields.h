@@ -16,7 +16,9 @@
 //   const Sprite*: the resource path of a sprite, or null;
 //   std::vector of any of these: a JSON array; elements that do not fit (or name no template) are left out;
 //   OrderedMap from text or an enumeration to any of these: a JSON object whose member names are the keys
-//     (enumeration members by name), in name order; entries that do not fit are left out.
+//     (enumeration members by name), in name order; entries that do not fit are left out;
+//   a plain value type with its own BindFields(TemplateFields&): a JSON object read by it, with the same
+//     rules (its unknown fields are reported too).
 // A field missing from the JSON keeps its value; one that does not fit keeps it too and is reported
 // when the reader reports (templates when they load, data assets); the copies that Instantiate makes
 // read quietly.
@@ -105,6 +107,8 @@ class TemplateFields {
   bool ReadMap(const nlohmann::json& json, T& value);
   template <typename U>
   bool ReadRef(const nlohmann::json& json, Ref<U>& value);
+  template <typename T>
+  bool ReadFields(const nlohmann::json& json, T& value);
   bool ReadVector2(const nlohmann::json& json, Vector2& value);
   bool ReadVector3(const nlohmann::json& json, Vector3& value);
   bool ReadColor(const nlohmann::json& json, Color& value);
@@ -165,6 +169,8 @@ bool TemplateFields::Read(const nlohmann::json& json, T& value) {
     return true;
   } else if constexpr (IsOrderedMap<T>::value) {
     return ReadMap(json, value);
+  } else if constexpr (requires(T& t, TemplateFields& f) { t.BindFields(f); }) {
+    return ReadFields(json, value);
   } else {
     static_assert(!sizeof(T), "this field type cannot be read from a template");
   }
@@ -250,6 +256,18 @@ bool TemplateFields::ReadRef(const nlohmann::json& json, Ref<U>& value) {
     }
     value = Ref<U>(component);
   }
+  return true;
+}
+
+template <typename T>
+bool TemplateFields::ReadFields(const nlohmann::json& json, T& value) {
+  if (!json.is_object()) return Mismatch("an object", json);
+  const std::string where = std::string(context_.where) + ": " + std::string(field_);
+  Context nested = context_;
+  nested.where = where;
+  TemplateFields fields(json, nested);
+  value.BindFields(fields);
+  fields.ReportUnread();
   return true;
 }
 
