@@ -1,39 +1,27 @@
 #pragma once
-// A recycling scroll grid over cell views of the holder class THolder, made from the grid's cell
-// template. A game grid derives from it and fills its cells (UpdateCellViewsHolder, from the model at the
-// cell's item index).
+// A recycling scroll grid over cells of the holder class THolder, made from the grid's cell template. A
+// game grid derives from it and fills its cells (UpdateCellViewsHolder, from the model at the cell's
+// item index).
 
-#include <memory>
-#include <type_traits>
-
-#include "engine/ui/ScrollViewAdapter.h"
+#include "engine/ui/ScrollViewHolderAdapter.h"
 #include "engine/ui/ScrollViewParams.h"
 
 namespace engine {
 
 template <typename THolder>
-class ScrollViewGridAdapter : public ScrollViewAdapter {
-  static_assert(std::is_base_of_v<ScrollViewHolder, THolder>, "grid cells derive from engine::ScrollViewHolder");
+class ScrollViewGridAdapter : public ScrollViewHolderAdapter<THolder> {
+  using Layout = typename ScrollViewAdapter::Layout;
 
  public:
   const ScrollViewGridParams& parameters() const { return params_; }
   // Read on the first frame: set them before.
   void SetParameters(const ScrollViewGridParams& params) { params_ = params; }
 
-  THolder& GetVisible(std::size_t position) const { return static_cast<THolder&>(VisibleHolder(position)); }
-  THolder* FindVisible(int itemIndex) const { return static_cast<THolder*>(FindVisibleHolder(itemIndex)); }
-
  protected:
-  // A default-made THolder on a copy of the cell template.
-  virtual std::unique_ptr<THolder> CreateViewsHolder(int itemIndex) {
-    auto holder = std::make_unique<THolder>();
-    InstantiateView(*holder, itemIndex);
-    return holder;
-  }
   virtual void UpdateCellViewsHolder(THolder& holder) = 0;
 
  private:
-  Layout ReadLayout() const override {
+  Layout ReadLayout() const final {
     const bool vertical = params_.orientation == ScrollViewOrientation::Vertical;
     Layout layout;
     layout.content = params_.content;
@@ -47,8 +35,7 @@ class ScrollViewGridAdapter : public ScrollViewAdapter {
     layout.itemTemplate = params_.cellTemplate;
     return layout;
   }
-  std::unique_ptr<ScrollViewHolder> CreateHolder(int itemIndex) override { return CreateViewsHolder(itemIndex); }
-  void UpdateHolder(ScrollViewHolder& holder) override { UpdateCellViewsHolder(static_cast<THolder&>(holder)); }
+  void UpdateHolder(ScrollViewHolder& holder) final { UpdateCellViewsHolder(static_cast<THolder&>(holder)); }
 
   ScrollViewGridParams params_;
 };

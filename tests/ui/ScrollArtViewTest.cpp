@@ -30,11 +30,6 @@ class NameListAdapter : public engine::ScrollViewListAdapter<NameRow> {
     Data = std::make_unique<engine::ScrollViewItemList<std::string>>(*this);
     ScrollViewListAdapter::Start();
   }
-  std::unique_ptr<NameRow> CreateViewsHolder(int itemIndex) override {
-    auto row = std::make_unique<NameRow>();
-    InstantiateView(*row, itemIndex);
-    return row;
-  }
   void UpdateViewsHolder(NameRow& row) override {
     row.root()->SetName((*Data)[static_cast<std::size_t>(row.itemIndex())]);
   }
