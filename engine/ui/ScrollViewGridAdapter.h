@@ -9,35 +9,29 @@
 namespace engine {
 
 template <typename THolder>
-class ScrollViewGridAdapter : public ScrollViewHolderAdapter<THolder> {
+class ScrollViewGridAdapter : public ScrollViewHolderAdapter<THolder, ScrollViewGridParams> {
   using Layout = typename ScrollViewAdapter::Layout;
-
- public:
-  const ScrollViewGridParams& parameters() const { return params_; }
-  // Read on the first frame: set them before.
-  void SetParameters(const ScrollViewGridParams& params) { params_ = params; }
 
  protected:
   virtual void UpdateCellViewsHolder(THolder& holder) = 0;
 
  private:
   Layout ReadLayout() const final {
-    const bool vertical = params_.orientation == ScrollViewOrientation::Vertical;
+    const ScrollViewGridParams& params = this->parameters();
+    const bool vertical = params.orientation == ScrollViewOrientation::Vertical;
     Layout layout;
-    layout.content = params_.content;
-    layout.orientation = params_.orientation;
-    layout.padding = params_.padding;
-    layout.length = vertical ? params_.cellSize.y : params_.cellSize.x;
-    layout.breadth = vertical ? params_.cellSize.x : params_.cellSize.y;
-    layout.spacingAlong = vertical ? params_.spacing.y : params_.spacing.x;
-    layout.spacingAcross = vertical ? params_.spacing.x : params_.spacing.y;
-    layout.perLine = params_.cellsPerLine;
-    layout.itemTemplate = params_.cellTemplate;
+    layout.content = params.content;
+    layout.orientation = params.orientation;
+    layout.padding = params.padding;
+    layout.length = vertical ? params.cellSize.y : params.cellSize.x;
+    layout.breadth = vertical ? params.cellSize.x : params.cellSize.y;
+    layout.spacingAlong = vertical ? params.spacing.y : params.spacing.x;
+    layout.spacingAcross = vertical ? params.spacing.x : params.spacing.y;
+    layout.perLine = params.cellsPerLine;
+    layout.itemTemplate = params.cellTemplate;
     return layout;
   }
   void UpdateHolder(ScrollViewHolder& holder) final { UpdateCellViewsHolder(static_cast<THolder&>(holder)); }
-
-  ScrollViewGridParams params_;
 };
 
 }  // namespace engine

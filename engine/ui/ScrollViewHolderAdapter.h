@@ -1,6 +1,7 @@
 #pragma once
-// What the recycling list and grid share over their holder class THolder: typed access to the views in
-// sight and the making of new views, by default a THolder on a copy of the item template.
+// What the recycling list and grid share over their holder class THolder and their parameters TParams:
+// the parameters, typed access to the views in sight and the making of new views, by default a THolder on
+// a copy of the item template.
 
 #include <cstddef>
 #include <memory>
@@ -10,11 +11,15 @@
 
 namespace engine {
 
-template <typename THolder>
+template <typename THolder, typename TParams>
 class ScrollViewHolderAdapter : public ScrollViewAdapter {
   static_assert(std::is_base_of_v<ScrollViewHolder, THolder>, "item views derive from engine::ScrollViewHolder");
 
  public:
+  const TParams& parameters() const { return params_; }
+  // Read on the first frame: set them before.
+  void SetParameters(const TParams& params) { params_ = params; }
+
   THolder& GetVisible(std::size_t position) const { return static_cast<THolder&>(VisibleHolder(position)); }
   THolder* FindVisible(int itemIndex) const { return static_cast<THolder*>(FindVisibleHolder(itemIndex)); }
 
@@ -28,6 +33,8 @@ class ScrollViewHolderAdapter : public ScrollViewAdapter {
 
  private:
   std::unique_ptr<ScrollViewHolder> CreateHolder(int itemIndex) final { return CreateViewsHolder(itemIndex); }
+
+  TParams params_;
 };
 
 }  // namespace engine

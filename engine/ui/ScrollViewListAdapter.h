@@ -9,31 +9,25 @@
 namespace engine {
 
 template <typename THolder>
-class ScrollViewListAdapter : public ScrollViewHolderAdapter<THolder> {
+class ScrollViewListAdapter : public ScrollViewHolderAdapter<THolder, ScrollViewListParams> {
   using Layout = typename ScrollViewAdapter::Layout;
-
- public:
-  const ScrollViewListParams& parameters() const { return params_; }
-  // Read on the first frame: set them before.
-  void SetParameters(const ScrollViewListParams& params) { params_ = params; }
 
  protected:
   virtual void UpdateViewsHolder(THolder& holder) = 0;
 
  private:
   Layout ReadLayout() const final {
+    const ScrollViewListParams& params = this->parameters();
     Layout layout;
-    layout.content = params_.content;
-    layout.orientation = params_.orientation;
-    layout.padding = params_.padding;
-    layout.length = params_.itemSize;
-    layout.spacingAlong = params_.spacing;
-    layout.itemTemplate = params_.itemTemplate;
+    layout.content = params.content;
+    layout.orientation = params.orientation;
+    layout.padding = params.padding;
+    layout.length = params.itemSize;
+    layout.spacingAlong = params.spacing;
+    layout.itemTemplate = params.itemTemplate;
     return layout;
   }
   void UpdateHolder(ScrollViewHolder& holder) final { UpdateViewsHolder(static_cast<THolder&>(holder)); }
-
-  ScrollViewListParams params_;
 };
 
 }  // namespace engine
