@@ -359,7 +359,7 @@ int LeadingExponent(std::string_view text) {
 }
 
 template <typename F>
-std::optional<F> ParseReal(std::string_view text, bool grouped) {
+std::optional<F> ParseReal(std::string_view text, bool grouped, bool clamped = false) {
   text = Trim(text);
   const bool negative = TakeSign(text);
   if (text.empty()) return std::nullopt;
@@ -381,8 +381,12 @@ std::optional<F> ParseReal(std::string_view text, bool grouped) {
   const auto res = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
   if (res.ptr != text.data() + text.size()) return std::nullopt;
   if (res.ec == std::errc::result_out_of_range) {
-    if (LeadingExponent(text) > 0) return std::nullopt;
-    value = 0;
+    if (LeadingExponent(text) > 0) {
+      if (!clamped) return std::nullopt;
+      value = std::numeric_limits<F>::max();
+    } else {
+      value = 0;
+    }
   } else if (res.ec != std::errc()) {
     return std::nullopt;
   }
@@ -396,6 +400,10 @@ std::optional<std::int32_t> Culture::ParseInt(std::string_view text) { return Pa
 std::optional<std::int64_t> Culture::ParseLong(std::string_view text) { return ParseInteger<std::int64_t>(text); }
 
 std::optional<double> Culture::ParseDouble(std::string_view text) { return ParseReal<double>(text, false); }
+
+std::optional<double> Culture::ParseDoubleClamped(std::string_view text) {
+  return ParseReal<double>(text, false, true);
+}
 
 std::optional<float> Culture::ParseFloat(std::string_view text) { return ParseReal<float>(text, false); }
 

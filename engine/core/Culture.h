@@ -84,6 +84,9 @@ class Culture {
   // Decimal or scientific ("1.5E+20", ".5", "5.") with blanks and a sign allowed, also "NaN" and
   // "Infinity" ignoring case. A finite text beyond the type's range fails; one below it gives zero.
   static std::optional<double> ParseDouble(std::string_view text);
+  // As ParseDouble, but a finite text beyond the range gives the largest double of its sign: the 15-digit
+  // form of the largest doubles, "1.79769313486232E+308", lies just past it.
+  static std::optional<double> ParseDoubleClamped(std::string_view text);
   static std::optional<float> ParseFloat(std::string_view text);
   // As ParseDouble, also allowing "," group separators in the integer part ("1,000").
   static std::optional<double> ParseDoubleGrouped(std::string_view text);

@@ -15,7 +15,8 @@ void DoubleListCfgKey::SaveVal(std::string_view key, const std::vector<double>& 
 }
 
 std::vector<double> DoubleListCfgKey::LoadVal(std::string_view key, const std::vector<double>& defaultVal) {
-  return StoredText::LoadNumbers(key, defaultVal, [](std::string_view t) { return engine::Culture::ParseDouble(t); });
+  return StoredText::LoadNumbers(key, defaultVal,
+                                 [](std::string_view t) { return engine::Culture::ParseDoubleClamped(t); });
 }
 
 }  // namespace Pebblekit

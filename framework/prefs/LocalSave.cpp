@@ -29,7 +29,7 @@ void LocalSave::SetBool(std::string_view key, bool value) { Store().SetInt(key, 
 
 double LocalSave::GetDouble(std::string_view key, double defaultValue) {
   const std::string text = Store().GetString(key, engine::Culture::FormatDouble(defaultValue));
-  return engine::Culture::ParseDouble(text).value_or(0.0);
+  return engine::Culture::ParseDoubleClamped(text).value_or(0.0);
 }
 void LocalSave::SetDouble(std::string_view key, double value) {
   Store().SetString(key, engine::Culture::FormatDouble(value));

@@ -35,7 +35,8 @@ class LocalSave {
   static bool GetBool(std::string_view key, bool defaultValue);
   static void SetBool(std::string_view key, bool value);
 
-  // General 15-digit text; an absent entry gives the default, unparsable text gives 0.
+  // General 15-digit text; an absent entry gives the default, unparsable text gives 0, and text past the
+  // largest double (the top of the range, rounded) gives the largest double.
   static double GetDouble(std::string_view key, double defaultValue);
   static void SetDouble(std::string_view key, double value);
   // Decimal integer text; an absent entry gives the default, unparsable or overflowing text gives 0.

@@ -95,6 +95,18 @@ TEST(CultureTest, ParseDoubleRejectsOtherTextAndOverflow) {
   }
 }
 
+TEST(CultureTest, ParseDoubleClampedGivesTheLargestDoubleForTextPastIt) {
+  const double max = std::numeric_limits<double>::max();
+  EXPECT_EQ(*Culture::ParseDoubleClamped(Culture::FormatDouble(max)), max);
+  EXPECT_EQ(*Culture::ParseDoubleClamped(" -1e400 "), -max);
+  EXPECT_EQ(*Culture::ParseDoubleClamped("1e-400"), 0.0);
+  EXPECT_EQ(*Culture::ParseDoubleClamped("1.5E+20"), 1.5e20);
+  EXPECT_EQ(*Culture::ParseDoubleClamped("Infinity"), std::numeric_limits<double>::infinity());
+  for (const char* text : {"", "abc", "1e", "1,000"}) {
+    EXPECT_FALSE(Culture::ParseDoubleClamped(text).has_value()) << text;
+  }
+}
+
 TEST(CultureTest, ParseDoubleGroupedAllowsGroupSeparatorsInTheIntegerPart) {
   EXPECT_EQ(*Culture::ParseDoubleGrouped("1,000"), 1000.0);
   EXPECT_EQ(*Culture::ParseDoubleGrouped(" -1,234,567.5 "), -1234567.5);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/core/WallClock.h"
 #include "framework/FrameworkTest.h"
 #include "framework/check/CheckStatus.h"
 #include "framework/prefs/BoolCfgKey.h"
@@ -11,6 +16,7 @@
 #include "framework/prefs/EnumCfgKey.h"
 #include "framework/prefs/FloatCfgKey.h"
 #include "framework/prefs/IntCfgKey.h"
+#include "framework/prefs/IntDayCfgKey.h"
 #include "framework/prefs/IntListCfgKey.h"
 #include "framework/prefs/LongCfgKey.h"
 #include "framework/prefs/StrListCfgKey.h"
@@ -151,6 +157,9 @@ TEST_F(CfgKeyTest, DoubleKeepsFifteenDigitsAndExponentFormsRoundTrip) {
       {1234567890123456789.0, "1.23456789012346E+18", 1.23456789012346e18},
       {-2.5e-7, "-2.5E-07", -2.5e-7},
       {0.0, "0", 0.0},
+      // The 15-digit form of the largest doubles lies just past the largest double.
+      {std::numeric_limits<double>::max(), "1.79769313486232E+308", std::numeric_limits<double>::max()},
+      {-std::numeric_limits<double>::max(), "-1.79769313486232E+308", -std::numeric_limits<double>::max()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -161,6 +170,59 @@ TEST_F(CfgKeyTest, DoubleKeepsFifteenDigitsAndExponentFormsRoundTrip) {
     CfgPublicData::Reset();
     EXPECT_EQ(DoubleCfgKey("money", 0.0).Val(), c.readBack);
   }
+}
+
+TEST_F(CfgKeyTest, DoubleListItemsAtTheTopOfTheRangeReadBack) {
+  const double max = std::numeric_limits<double>::max();
+  DoubleListCfgKey("prices", {}).SetVal({max, 1.5, -max});
+  EXPECT_EQ(Store().GetString("prices"), "1.79769313486232E+308,1.5,-1.79769313486232E+308");
+  CfgPublicData::Reset();
+  EXPECT_EQ(DoubleListCfgKey("prices", {}).Val(), (Doubles{max, 1.5, -max}));
+}
+
+// What the keys write must come back from the save file after a restart, each class in its own form.
+TEST_F(CfgKeyTest, EveryKeyClassSurvivesARestartThroughTheSaveFile) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("tidewell-cfgkey-restart-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  const std::filesystem::path file = folder / "prefs.db";
+  engine::FakeWallClock clock{{2024, 3, 5, 12, 0, 0}};
+  const double max = std::numeric_limits<double>::max();
+
+  engine::PrefStore::SetCurrent(engine::PrefStore::OpenFile(file));
+  BoolCfgKey("b", true).SetVal(false);
+  IntCfgKey("i", 0).SetVal(std::numeric_limits<std::int32_t>::min());
+  FloatCfgKey("f", 0.0f).SetVal(0.1f);
+  StringCfgKey("s", "").SetVal("Wasserrutsche, 水上乐园");
+  LongCfgKey("l", 0).SetVal(std::numeric_limits<std::int64_t>::max());
+  DoubleCfgKey("d", 0.0).SetVal(max);
+  DoubleCfgKey("d15", 0.0).SetVal(1.5e20);
+  EnumCfgKey<CheckStatus>("e", CheckStatus::Success).SetVal(CheckStatus::Fail_MAX);
+  IntListCfgKey("il", {7}).SetVal({3, -4, 5});
+  DoubleListCfgKey("dl", {}).SetVal({0.0001, 1e15});
+  StrListCfgKey("sl", {}).SetVal({"a", "b c"});
+  IntDayCfgKey("day", 0).SetVal(-3);
+  ASSERT_TRUE(Store().Save());
+
+  CfgPublicData::Reset();
+  engine::PrefStore::SetCurrent(engine::PrefStore::OpenFile(file));
+  EXPECT_FALSE(BoolCfgKey("b", true).Val());
+  EXPECT_EQ(IntCfgKey("i", 0).Val(), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(FloatCfgKey("f", 0.0f).Val(), 0.1f);
+  EXPECT_EQ(StringCfgKey("s", "").Val(), "Wasserrutsche, 水上乐园");
+  EXPECT_EQ(LongCfgKey("l", 0).Val(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(DoubleCfgKey("d", 0.0).Val(), max);
+  EXPECT_EQ(DoubleCfgKey("d15", 0.0).Val(), 1.5e20);
+  EXPECT_EQ(EnumCfgKey<CheckStatus>("e", CheckStatus::Success).Val(), CheckStatus::Fail_MAX);
+  EXPECT_EQ(IntListCfgKey("il", {7}).Val(), (Ints{3, -4, 5}));
+  EXPECT_EQ(DoubleListCfgKey("dl", {}).Val(), (Doubles{0.0001, 1e15}));
+  EXPECT_EQ(StrListCfgKey("sl", {}).Val(), (Strs{"a", "b c"}));
+  EXPECT_EQ(IntDayCfgKey("day", 0).Val(), -3);
+  EXPECT_EQ(Store().KindOf("f"), engine::PrefKind::Float);
+  EXPECT_EQ(Store().GetString("day"), "2024_03_05__-3");
+
+  engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(CfgKeyTest, AssignmentWritesFirstThenRaisesBothEventsEvenWhenUnchanged) {
