@@ -22,11 +22,11 @@ class CfgKey {
   // A key without a name: nothing is registered, read or written.
   explicit CfgKey(T defaultVal) : _val(defaultVal), _defaultVal(std::move(defaultVal)) {}
 
-  // A named key. A bare CfgKey reads nothing; each typed key reads the store at the end of its own
-  // constructor, once its stored form is in place (a base constructor cannot reach it).
+  // A named key; the name is registered even when empty, though only a non-empty one is persistent. A bare
+  // CfgKey reads nothing; each typed key reads the store at the end of its own constructor, once its
+  // stored form is in place (a base constructor cannot reach it).
   CfgKey(std::string key, T defaultVal)
       : _key(std::move(key)), _mIsPersistent(!_key.empty()), _val(defaultVal), _defaultVal(std::move(defaultVal)) {
-    if (!_mIsPersistent) return;
     if (CfgPublicData::Contains(_key)) {
       engine::Log::Error("CfgKey has existed " + _key + "!");
     } else {
@@ -76,8 +76,7 @@ class CfgKey {
   // Deletes the store entry and forgets the name; the cached value stays, and a later assignment writes
   // the entry again.
   void ClearData() {
-    if (!_mIsPersistent) return;
-    engine::PrefStore::Current().DeleteKey(_key);
+    if (_mIsPersistent) engine::PrefStore::Current().DeleteKey(_key);
     CfgPublicData::Remove(_key);
   }
 

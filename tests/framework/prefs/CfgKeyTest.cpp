@@ -303,12 +303,16 @@ TEST_F(CfgKeyTest, ClearDataDeletesEntryAndNameButKeepsCache) {
   EXPECT_EQ(Store().GetInt("a"), 7);
 }
 
-// A key without a name must never reach the store, whatever is called on it.
+// A key without a name must never reach the store, whatever is called on it. An empty name is still
+// registered, once, like any other.
 TEST_F(CfgKeyTest, KeyWithoutNameStaysInMemory) {
   engine::LogCapture log;
   CfgKey<std::int32_t> bare(5);
+  EXPECT_TRUE(CfgPublicData::mCfgKeys.empty());
   IntCfgKey empty("", 5);
   IntCfgKey emptyToo("", 6);
+  EXPECT_EQ(CfgPublicData::mCfgKeys, Strs{""});
+  EXPECT_EQ(log.Count("CfgKey has existed !"), 1u);
   Store().SetInt("", 9);
   IntCfgKey readsNothing("", 1);
   EXPECT_EQ(readsNothing.Val(), 1);
@@ -328,8 +332,8 @@ TEST_F(CfgKeyTest, KeyWithoutNameStaysInMemory) {
   EXPECT_EQ(bare.Val(), 3);
   EXPECT_FALSE(empty.IsPersistent());
   EXPECT_FALSE(Store().HasKey(""));
+  // ClearData forgot the name.
   EXPECT_TRUE(CfgPublicData::mCfgKeys.empty());
-  EXPECT_TRUE(log.Lines().empty());
 }
 
 // A named bare key keeps its value in memory only.
