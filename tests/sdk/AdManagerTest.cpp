@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AdsFixture.h"
@@ -45,6 +47,30 @@ TEST_F(AdManagerTest, FirstRunWaitsTheFirstOpenCoolDownOnScaledTimeAndLaterRunsT
   EXPECT_EQ(again.CutdownOpenTime(), 60.0f);
   EXPECT_EQ(again.InterstitialAdCount(), 1);
   EXPECT_EQ(FrameOfFirstAllowance(again, 0.5f, 500), 120);
+}
+
+// The open cool-down is stored on disk as soon as the ad layer starts, so a crash before the game's next
+// save cannot make the next run a first open again; without the cool-down nothing is flushed.
+TEST_F(AdManagerTest, StartingWithTheOpenCoolDownFlushesTheStoreAndWithoutItDoesNot) {
+  const std::filesystem::path file = engine::DataFolder::Get() / "prefs.db";
+  const auto onDisk = [&](std::string_view key) { return engine::PrefStore::OpenFile(file)->GetInt(key, 0); };
+  engine::PrefStore::SetCurrent(engine::PrefStore::OpenFile(file));
+  Prefs().SetInt("PLAYER_AD_COUNT", 4);
+  StartAds();
+  EXPECT_EQ(onDisk("AD_IS_FIRST_OPEN"), -1);
+  EXPECT_EQ(onDisk("PLAYER_AD_COUNT"), 4);
+
+  engine::Scene::Reset();
+  ResetAds();
+  std::filesystem::remove(file);
+  WriteSettings(R"({"enableOpenIntervalTime": false})");
+  SDKBundle::Reset();
+  SDKBundle::SetTelemetry(&telemetry);
+  engine::PrefStore::SetCurrent(engine::PrefStore::OpenFile(file));
+  StartAds();
+  EXPECT_EQ(Prefs().GetInt("AD_IS_FIRST_OPEN", 0), 1);
+  EXPECT_EQ(onDisk("AD_IS_FIRST_OPEN"), 0);
+  engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
 }
 
 TEST_F(AdManagerTest, TimeScaleZeroHoldsTheCoolDown) {
