@@ -6,6 +6,9 @@
 #include "ShippedWindowFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "shell/events/AppEvents.h"
 #include "support/AssetRoot.h"
 #include "ui/toast/MsgTipWindow.h"
@@ -125,6 +128,32 @@ TEST_F(MsgTipWindowTest, TheTimerAndTheWaitRunOnGameTime) {
   RunTo(20.0f);
   EXPECT_FALSE(Closing());
   EXPECT_TRUE(toast_->hasOpen);
+}
+
+// The toast pops in by scale and fades out; a fade-out that ended or was cut short never leaves the next
+// toast see-through.
+TEST_F(MsgTipWindowTest, EveryToastIsFullyVisibleOnceItHasOpened) {
+  const auto visible = [this] {
+    const engine::SceneObject& object = toast_->sceneObject();
+    return object.activeInHierarchy() && engine::CanvasGroup::EffectiveAlpha(object) == 1.0f &&
+           object.localScale() == engine::Vector3::One();
+  };
+  MsgTipWindow::Show("first");
+  RunTo(0.5f);
+  EXPECT_TRUE(visible());
+  RunTo(2.5f);
+  ASSERT_FALSE(toast_->sceneObject().activeSelf());
+
+  MsgTipWindow::Show("after a full close");
+  RunTo(3.0f);
+  EXPECT_TRUE(visible());
+
+  RunTo(4.5f);
+  ASSERT_FALSE(toast_->hasOpen);
+  ASSERT_TRUE(toast_->sceneObject().activeSelf()) << "the fade-out runs";
+  MsgTipWindow::Show("during the fade-out");
+  RunTo(5.0f);
+  EXPECT_TRUE(visible());
 }
 
 TEST_F(MsgTipWindowTest, MessagesAreShownAsWritten) {
