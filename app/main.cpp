@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/Windowed.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/player/Player.h"
@@ -70,9 +71,8 @@ int main(int argc, char** argv) {
 
   if (options->headless || options->seconds) {
     player.RunHeadless(options->seconds.value_or(1e300), options->frameTime);
-  } else {
-    engine::Log::Warning("No windowed backend in this build; running headless until interrupted");
-    player.RunRealtime(60);
+  } else if (!RunWindowed(player)) {
+    player.RunRealtime(kDefaultFrameRate);
   }
   gPlayer = nullptr;
   engine::PrefStore::Current().Save();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/DisplaySettings.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/MainThreadQueue.h"
@@ -86,6 +87,7 @@ void Player::RunPhase(FramePhase phase) {
       EventSystem::ProcessInput();
       break;
     case FramePhase::Render:
+      renderer_->RenderFrame();
       break;
   }
   // Index loop: a handler may register another handler of the same phase, which runs from the next frame.
@@ -108,11 +110,15 @@ void Player::RunHeadless(double seconds, float frameTime) {
   Quit();
 }
 
-void Player::RunRealtime(int targetFrameRate) {
+void Player::RunRealtime(int targetFrameRate, const std::function<void()>& beforeFrame) {
   using Clock = std::chrono::steady_clock;
-  const auto frameBudget = std::chrono::duration<double>(1.0 / std::max(1, targetFrameRate));
   auto last = Clock::now();
   while (!QuitRequested()) {
+    if (beforeFrame) beforeFrame();
+    if (QuitRequested()) break;
+    const int target = DisplaySettings::targetFrameRate();
+    const int rate = target > 0 ? target : targetFrameRate;
+    const auto frameBudget = std::chrono::duration<double>(1.0 / std::max(1, rate));
     const auto now = Clock::now();
     // A long stall (debugger, suspended process) counts as one short frame, not a jump.
     const float delta = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);

@@ -27,6 +27,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/HeadlessRenderer.h"
+
 namespace engine {
 
 enum class FramePhase : std::size_t {
@@ -68,8 +70,15 @@ class Player {
   // Headless: fixed frame time, as fast as possible, until `seconds` of unscaled time have passed since
   // start or a quit is requested; then quits as the game quits.
   void RunHeadless(double seconds, float frameTime);
-  // Follows the wall clock at the target frame rate until a quit is requested; then quits.
-  void RunRealtime(int targetFrameRate);
+  // Follows the wall clock until a quit is requested; then quits. Frames follow the display settings'
+  // target frame rate, or `targetFrameRate` while they set none. `beforeFrame` (the backend's event
+  // pump) runs ahead of every frame.
+  void RunRealtime(int targetFrameRate, const std::function<void()>& beforeFrame = {});
+
+  // The renderer of the render phase; the player's own headless one until another is set. A renderer
+  // that is set must outlive its use; null goes back to the headless one.
+  Renderer& renderer() const { return *renderer_; }
+  void SetRenderer(Renderer* renderer) { renderer_ = renderer ? renderer : &headless_; }
 
   // Safe from a signal handler: the loop stops after the current frame.
   void RequestQuit();
@@ -93,6 +102,8 @@ class Player {
   HandlerId nextId_ = 1;
   std::atomic<bool> quitRequested_{false};
   bool quit_ = false;
+  HeadlessRenderer headless_;
+  Renderer* renderer_ = &headless_;
 };
 
 }  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+Rect ScreenRect(const SceneObject& object, const Rect& local) {
+  const Vector3 corners[4] = {
+      object.TransformPoint({local.x, local.y, 0.0f}),
+      object.TransformPoint({local.x + local.width, local.y, 0.0f}),
+      object.TransformPoint({local.x, local.y + local.height, 0.0f}),
+      object.TransformPoint({local.x + local.width, local.y + local.height, 0.0f}),
+  };
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vector3& c : corners) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y);
+    maxY = std::max(maxY, c.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void Collect(const SceneObject& object, float alpha, std::vector<WidgetDraw>& out) {
+  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    alpha *= group->alpha();
+  }
+  if (alpha <= 0.0f) return;
+  if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->enabled()) {
+    out.push_back({graphic, ScreenRect(object, graphic->rectTransform().rect()), alpha});
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    const SceneObject& child = object.GetChild(i);
+    if (!child.activeSelf() || child.IsDestroyed()) continue;
+    if (const Canvas* nested = child.GetComponent<Canvas>(); nested && nested->enabled()) continue;
+    Collect(child, alpha, out);
+  }
+}
+
+}  // namespace
+
+void Renderer::RenderFrame() {
+  Canvas::Topmost(canvases_);
+  BeginFrame();
+  for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) DrawCanvas(**it);
+  EndFrame();
+  ++frameCount_;
+}
+
+void Renderer::CollectWidgets(const Canvas& canvas, std::vector<WidgetDraw>& out) {
+  out.clear();
+  const SceneObject& root = canvas.sceneObject();
+  if (!root.activeInHierarchy()) return;
+  // Groups above the canvas count too.
+  const float above = root.parent() ? CanvasGroup::EffectiveAlpha(*root.parent()) : 1.0f;
+  Collect(root, above, out);
+}
+
+}  // namespace engine

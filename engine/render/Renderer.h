@@ -1,0 +1,46 @@
+#pragma once
+// What draws a frame: begin, the enabled UI canvases from the lowest layer to the topmost, end. The
+// player's render phase runs one frame of the active renderer.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+
+// One widget to draw: its graphic, its rectangle in screen pixels from the bottom left, and the opacity
+// of the canvas groups over it.
+struct WidgetDraw {
+  const Graphic* graphic = nullptr;
+  Rect screenRect;
+  float groupAlpha = 1.0f;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  // Begin, every enabled canvas in layer order, end.
+  void RenderFrame();
+  std::uint64_t frameCount() const { return frameCount_; }
+
+  // The active, enabled widgets of the canvas in drawing order: parents before their children, earlier
+  // siblings before later ones. Subtrees of other enabled canvases are left to those canvases; widgets
+  // whose groups hide them entirely are left out.
+  static void CollectWidgets(const Canvas& canvas, std::vector<WidgetDraw>& out);
+
+ protected:
+  virtual void BeginFrame() = 0;
+  virtual void DrawCanvas(const Canvas& canvas) = 0;
+  virtual void EndFrame() = 0;
+
+ private:
+  std::vector<Canvas*> canvases_;
+  std::uint64_t frameCount_ = 0;
+};
+
+}  // namespace engine

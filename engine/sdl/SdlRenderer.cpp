@@ -1,0 +1,98 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+void Tint(SDL_Texture* texture, Color color) {
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, int logicalWidth, int logicalHeight, std::string fontPath)
+    : renderer_(renderer), logicalHeight_(logicalHeight), sprites_(renderer), texts_(renderer, std::move(fontPath)) {
+  SDL_RenderSetLogicalSize(&renderer_, logicalWidth, logicalHeight);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_FRect SdlRenderer::ToTarget(const Rect& rect) const {
+  return {rect.x, static_cast<float>(logicalHeight_) - rect.y - rect.height, rect.width, rect.height};
+}
+
+void SdlRenderer::BeginFrame() {
+  // Texts are drawn at the window's pixel size, not the logical one, so they stay sharp when scaled.
+  float scaleX = 1.0f, scaleY = 1.0f;
+  SDL_RenderGetScale(&renderer_, &scaleX, &scaleY);
+  pixelScale_ = std::max(0.05f, std::min(scaleX, scaleY));
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(&renderer_);
+}
+
+void SdlRenderer::DrawCanvas(const Canvas& canvas) {
+  CollectWidgets(canvas, widgets_);
+  for (const WidgetDraw& widget : widgets_) {
+    if (const auto* image = dynamic_cast<const Image*>(widget.graphic)) {
+      DrawImage(*image, widget);
+    } else if (const auto* text = dynamic_cast<const Text*>(widget.graphic)) {
+      DrawText(*text, widget);
+    }
+  }
+}
+
+void SdlRenderer::EndFrame() {
+  SDL_RenderPresent(&renderer_);
+  texts_.EndFrame();
+}
+
+void SdlRenderer::DrawImage(const Image& image, const WidgetDraw& widget) {
+  const Sprite* sprite = image.sprite();
+  SDL_Texture* texture = sprite ? sprites_.Find(*sprite) : nullptr;
+  Color tint = image.color();
+  if (sprite && !texture) tint = Multiply(tint, sprite->color);
+  tint.a *= widget.groupAlpha;
+  const float fill = image.type() == Image::Type::Filled ? image.fillAmount() : 1.0f;
+  if (tint.a <= 0.0f || fill <= 0.0f || widget.screenRect.width <= 0.0f || widget.screenRect.height <= 0.0f) return;
+
+  SDL_FRect target = ToTarget(widget.screenRect);
+  target.w *= fill;
+  if (!texture) {
+    SDL_SetRenderDrawColor(&renderer_, Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a));
+    SDL_RenderFillRectF(&renderer_, &target);
+    return;
+  }
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * fill))), height};
+  Tint(texture, tint);
+  SDL_RenderCopyF(&renderer_, texture, &source, &target);
+}
+
+void SdlRenderer::DrawText(const Text& text, const WidgetDraw& widget) {
+  Color tint = text.color();
+  tint.a *= widget.groupAlpha;
+  if (text.text().empty() || text.fontSize() <= 0 || tint.a <= 0.0f) return;
+  const int pixelSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * pixelScale_)), 1, 512);
+  const int wrapWidth = std::max(1, static_cast<int>(std::lround(widget.screenRect.width * pixelScale_)));
+  const SdlTextCache::Texture drawn = texts_.Get(text.text(), pixelSize, wrapWidth);
+  if (!drawn.texture) return;
+  const SDL_FRect box = ToTarget(widget.screenRect);
+  const float width = static_cast<float>(drawn.width) / pixelScale_;
+  const float height = static_cast<float>(drawn.height) / pixelScale_;
+  const SDL_FRect target{box.x + (box.w - width) * 0.5f, box.y + (box.h - height) * 0.5f, width, height};
+  Tint(drawn.texture, tint);
+  SDL_RenderCopyF(&renderer_, drawn.texture, nullptr, &target);
+}
+
+}  // namespace engine

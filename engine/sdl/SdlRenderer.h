@@ -1,0 +1,43 @@
+#pragma once
+// Draws the UI canvases into an SDL renderer whose logical size is the screen's: images as their sprite
+// (its image file, else its colour) tinted by their colour, filled from the left when filled; texts
+// centred in their rectangle. Everything is faded by the canvas groups over it.
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlSpriteTextures.h"
+#include "engine/sdl/SdlTextCache.h"
+
+namespace engine {
+
+class Image;
+class Text;
+
+class SdlRenderer final : public Renderer {
+ public:
+  SdlRenderer(SDL_Renderer& renderer, int logicalWidth, int logicalHeight, std::string fontPath);
+
+ protected:
+  void BeginFrame() override;
+  void DrawCanvas(const Canvas& canvas) override;
+  void EndFrame() override;
+
+ private:
+  // A screen rectangle (from the bottom left) in SDL's space (from the top left).
+  SDL_FRect ToTarget(const Rect& rect) const;
+  void DrawImage(const Image& image, const WidgetDraw& widget);
+  void DrawText(const Text& text, const WidgetDraw& widget);
+
+  SDL_Renderer& renderer_;
+  int logicalHeight_;
+  SdlSpriteTextures sprites_;
+  SdlTextCache texts_;
+  std::vector<WidgetDraw> widgets_;
+  float pixelScale_ = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/sdl/SdlSpriteTextures.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+
+namespace engine {
+
+SDL_Texture* SdlSpriteTextures::Find(const Sprite& sprite) {
+  if (sprite.image.empty()) return nullptr;
+  auto found = textures_.find(sprite.path);
+  if (found == textures_.end()) found = textures_.emplace(sprite.path, Load(sprite)).first;
+  return found->second.get();
+}
+
+SdlHandle<SDL_Texture> SdlSpriteTextures::Load(const Sprite& sprite) {
+  const std::filesystem::path file =
+      Resources::Root() / std::filesystem::path(sprite.path).parent_path() / sprite.image;
+  SdlHandle<SDL_Surface> surface(SDL_LoadBMP(file.string().c_str()));
+  if (!surface) {
+    Log::Warning("Sprite " + sprite.path + ": cannot load the image " + file.string() + " (" + SDL_GetError() +
+                 "); it is drawn as its colour");
+    return nullptr;
+  }
+  SdlHandle<SDL_Texture> texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+}  // namespace engine

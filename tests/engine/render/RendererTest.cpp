@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../ui/UiFixture.h"
+#include "engine/render/DisplaySettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+
+using engine::Canvas;
+using engine::FramePhase;
+using engine::SceneObject;
+using engine::WidgetDraw;
+
+namespace {
+
+// Writes what it is asked to draw, canvases by name and their widgets by object name.
+class RecordingRenderer : public engine::Renderer {
+ public:
+  std::vector<std::string> journal;
+
+ protected:
+  void BeginFrame() override { journal.push_back("begin"); }
+  void DrawCanvas(const Canvas& canvas) override {
+    std::string line = canvas.sceneObject().name() + ":";
+    CollectWidgets(canvas, widgets_);
+    for (const WidgetDraw& widget : widgets_) line += " " + widget.graphic->sceneObject().name();
+    journal.push_back(line);
+  }
+  void EndFrame() override { journal.push_back("end"); }
+
+ private:
+  std::vector<WidgetDraw> widgets_;
+};
+
+class RendererTest : public uitest::UiTest {
+ protected:
+  void TearDown() override {
+    player.SetRenderer(nullptr);
+    engine::DisplaySettings::Reset();
+    UiTest::TearDown();
+  }
+
+  std::vector<WidgetDraw> Collect(const SceneObject& canvas) {
+    std::vector<WidgetDraw> widgets;
+    engine::Renderer::CollectWidgets(*canvas.GetComponent<Canvas>(), widgets);
+    return widgets;
+  }
+
+  RecordingRenderer recorder;
+};
+
+}  // namespace
+
+// The render phase runs one frame of the active renderer, after the tweens and ahead of its handlers;
+// the player's headless renderer counts frames and comes back when the set one is cleared.
+TEST_F(RendererTest, RenderPhaseRunsTheActiveRendererOncePerFrame) {
+  const std::uint64_t headlessBefore = player.renderer().frameCount();
+  player.Step(0.02f);
+  player.Step(0.02f);
+  EXPECT_EQ(player.renderer().frameCount(), headlessBefore + 2);
+
+  MakeCanvas("Only", 0);
+  player.AddPhaseHandler(FramePhase::Tweens, [this] { recorder.journal.push_back("tweens"); });
+  player.AddPhaseHandler(FramePhase::Render, [this] { recorder.journal.push_back("render handler"); });
+  player.AddPhaseHandler(FramePhase::EndOfFrame, [this] { recorder.journal.push_back("end of frame"); });
+  player.SetRenderer(&recorder);
+  player.Step(0.02f);
+  EXPECT_EQ(recorder.journal,
+            (std::vector<std::string>{"tweens", "begin", "Only:", "end", "render handler", "end of frame"}));
+  EXPECT_EQ(recorder.frameCount(), 1u);
+
+  player.SetRenderer(nullptr);
+  player.Step(0.02f);
+  EXPECT_EQ(player.renderer().frameCount(), headlessBefore + 3);
+  EXPECT_EQ(recorder.frameCount(), 1u);
+}
+
+// Canvases go from the lowest layer up; of equal orders the one enabled later is drawn over. Disabled
+// and inactive canvases are not drawn; a canvas inside another is drawn as its own layer, not with its
+// parent's widgets.
+TEST_F(RendererTest, CanvasesAreDrawnFromTheLowestLayerUp) {
+  MakeCanvas("Tip", 40);
+  SceneObject& normal = MakeCanvas("Normal", 0);
+  MakeCanvas("Modal", 10);
+  MakeCanvas("LateNormal", 0);
+  MakeCanvas("Hidden", 5).SetActive(false);
+  MakeCanvas("Off", 6).GetComponent<Canvas>()->SetEnabled(false);
+  MakeImage("Backdrop", normal, {0, 0}, {10, 10});
+  SceneObject& nested = MakeCanvas("Popup", 20, &normal);
+  MakeImage("PopupImage", nested, {0, 0}, {10, 10});
+
+  recorder.RenderFrame();
+  EXPECT_EQ(recorder.journal, (std::vector<std::string>{"begin", "Normal: Backdrop", "LateNormal:", "Modal:",
+                                                        "Popup: PopupImage", "Tip:", "end"}));
+}
+
+// Parents before children, earlier siblings before later ones; inactive objects, disabled graphics and
+// what a fully transparent group covers are left out; group alphas multiply, groups above the canvas too.
+TEST_F(RendererTest, WidgetsComeInDrawingOrderWithTheirGroupAlpha) {
+  SceneObject& holder = SceneObject::Create("Holder");
+  holder.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+  SceneObject& canvas = MakeCanvas("Canvas", 0, &holder);
+  SceneObject& panel = MakeImage("Panel", canvas, {0, 0}, {100, 100});
+  panel.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+  MakeImage("Icon", panel, {0, 0}, {10, 10});
+  SceneObject& label = MakeRect("Label", panel, {0, 0}, {50, 10});
+  label.AddComponent<engine::Text>().SetText("Hi");
+  MakeImage("Asleep", panel, {0, 0}, {10, 10}).SetActive(false);
+  MakeImage("Disabled", canvas, {0, 0}, {10, 10}).GetComponent<engine::Image>()->SetEnabled(false);
+  SceneObject& faded = MakeRect("Faded", canvas, {0, 0}, {10, 10});
+  faded.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
+  MakeImage("UnderFaded", faded, {0, 0}, {10, 10});
+  SceneObject& container = MakeRect("Container", canvas, {0, 0}, {10, 10});
+  MakeImage("Last", container, {0, 0}, {10, 10});
+
+  const std::vector<WidgetDraw> widgets = Collect(canvas);
+  std::vector<std::string> names;
+  std::vector<float> alphas;
+  for (const WidgetDraw& w : widgets) {
+    names.push_back(w.graphic->sceneObject().name());
+    alphas.push_back(w.groupAlpha);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Panel", "Icon", "Label", "Last"}));
+  EXPECT_EQ(alphas, (std::vector<float>{0.25f, 0.25f, 0.25f, 0.5f}));
+}
+
+// The screen rectangle follows the pivot, the positions and scales of the object and its parents.
+TEST_F(RendererTest, WidgetRectanglesAreInScreenPixels) {
+  SceneObject& canvas = MakeCanvas("Canvas", 0);
+  SceneObject& window = MakeRect("Window", canvas, {540, 960}, {1080, 1920});
+  window.SetLocalScale({0.5f, 0.5f, 1.0f});
+  SceneObject& image = MakeImage("Image", window, {100, -200}, {200, 100});
+  image.GetComponent<engine::RectTransform>()->SetPivot({0.0f, 1.0f});
+
+  const std::vector<WidgetDraw> widgets = Collect(canvas);
+  ASSERT_EQ(widgets.size(), 1u);
+  EXPECT_EQ(widgets[0].screenRect, (engine::Rect{590.0f, 810.0f, 100.0f, 50.0f}));
+}
+
+// The real-time loop runs the backend's pump ahead of each frame; a quit it requests ends the loop before
+// another frame, and the game quits.
+TEST_F(RendererTest, RealtimeLoopPumpsBeforeEachFrame) {
+  engine::DisplaySettings::SetTargetFrameRate(1000);
+  int pumps = 0;
+  player.AddPhaseHandler(FramePhase::Update, [this] { recorder.journal.push_back("frame"); });
+  player.RunRealtime(60, [&] {
+    recorder.journal.push_back("pump");
+    if (++pumps == 3) player.RequestQuit();
+  });
+  EXPECT_EQ(recorder.journal, (std::vector<std::string>{"pump", "frame", "pump", "frame", "pump"}));
+  EXPECT_TRUE(player.HasQuit());
+}
