@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
@@ -50,6 +51,11 @@ engine::Player& BootedGame() {
   static engine::Player player;
   static const bool booted = [] {
     engine::Log::SetEnabled(false);
+    // A fresh data folder, so the consent state the SDK bundle keeps there never lands in the working folder.
+    const fs::path data = fs::temp_directory_path() / "tidewell-bench-idle";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    engine::DataFolder::Set(data);
     engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR);
     engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
     Tidewell::LoadStartupScene();
