@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/anim/SplineFollower.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/DisplaySettings.h"
@@ -82,6 +83,7 @@ void Player::RunPhase(FramePhase phase) {
       break;
     case FramePhase::Tweens:
       Tweens::Update();
+      SplineFollower::UpdateAll();
       break;
     case FramePhase::Input:
       EventSystem::ProcessInput();

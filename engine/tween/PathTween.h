@@ -5,12 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/math/SampledPath.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
-
-enum class PathType { Linear, CatmullRom };
 
 class PathTween final : public Tween {
  public:
@@ -20,15 +19,14 @@ class PathTween final : public Tween {
             PathType type, int resolution, Setter setter);
 
   // The sampled polyline, start first.
-  const std::vector<Vector3>& points() const { return points_; }
-  float length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
+  const std::vector<Vector3>& points() const { return path_.points(); }
+  float length() const { return path_.length(); }
 
  protected:
   void Apply(float progress) override;
 
  private:
-  std::vector<Vector3> points_;
-  std::vector<float> lengths_;  // length from the start to each point
+  SampledPath path_;
   Setter setter_;
 };
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeName.h"
@@ -174,6 +175,15 @@ class Util {
   // The parent's own lookup of the path; failing that, depth first over the children in order.
   static engine::SceneObject* FindRecurse(const engine::SceneObject& parent, std::string_view child);
   static void SetLayerRecursively(engine::SceneObject& object, int layer);
+  // The playback speed of the animation's default clip, when there are both.
+  static void SetAnimSpeed(const engine::Ref<engine::Animation>& anim, float speed);
+  // Poses the clip (the default one without a name) at pos seconds (-1: its end) and stops the
+  // animation; an animation without that clip is still sampled and stopped.
+  static void SeekPos(const engine::Ref<engine::Animation>& anim, float pos);
+  static void SeekPos(const engine::Ref<engine::Animation>& anim, std::string_view animName, float pos);
+  // The same with pos a fraction of the clip's length (-1: the end).
+  static void SeekProgress(const engine::Ref<engine::Animation>& anim, float pos);
+  static void SeekProgress(const engine::Ref<engine::Animation>& anim, std::string_view animName, float pos);
 
   // The object's component T, added when it has none.
   template <typename T>

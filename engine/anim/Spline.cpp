@@ -1,0 +1,73 @@
+#include "engine/anim/Spline.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TemplateFields.h"
+
+namespace engine {
+namespace {
+const ComponentRegistrar<Spline> registerSpline;
+
+}  // namespace
+
+void Spline::SetPoints(std::vector<Vector3> points) {
+  points_ = std::move(points);
+  dirty_ = true;
+}
+
+void Spline::SetType(PathType type) {
+  type_ = type;
+  dirty_ = true;
+}
+
+void Spline::SetClosed(bool closed) {
+  closed_ = closed;
+  dirty_ = true;
+}
+
+void Spline::SetResolution(int resolution) {
+  resolution_ = std::max(1, resolution);
+  dirty_ = true;
+}
+
+const SampledPath& Spline::Path() const {
+  const SceneObject& object = sceneObject();
+  const Vector3 position = object.position();
+  const Quaternion rotation = object.rotation();
+  const Vector3 scale = object.lossyScale();
+  if (dirty_ || position != sampledPosition_ || rotation != sampledRotation_ || scale != sampledScale_) {
+    std::vector<Vector3> world;
+    world.reserve(points_.size());
+    for (const Vector3& point : points_) world.push_back(object.TransformPoint(point));
+    path_ = SampledPath(world, type_, resolution_, closed_);
+    sampledPosition_ = position;
+    sampledRotation_ = rotation;
+    sampledScale_ = scale;
+    dirty_ = false;
+  }
+  return path_;
+}
+
+float Spline::length() const { return Path().length(); }
+
+Vector3 Spline::PointAtDistance(float distance) const { return Path().PointAt(distance); }
+
+Vector3 Spline::PointAtPercent(float percent) const {
+  const SampledPath& path = Path();
+  return path.PointAt(std::clamp(percent, 0.0f, 1.0f) * path.length());
+}
+
+Vector3 Spline::DirectionAtDistance(float distance) const { return Path().DirectionAt(distance); }
+
+void Spline::BindFields(TemplateFields& fields) {
+  fields("points", points_);
+  fields("type", type_);
+  fields("closed", closed_);
+  fields("resolution", resolution_);
+  resolution_ = std::max(1, resolution_);
+  dirty_ = true;
+}
+
+}  // namespace engine
