@@ -14,8 +14,9 @@ namespace {
 const ComponentRegistrar<SplineFollower> registerSplineFollower;
 
 // Followers that are enabled; a follower disabled during the walk leaves an empty slot, swept after it.
-std::vector<SplineFollower*>& Enabled() {
-  static std::vector<SplineFollower*> followers;
+// Handles, so that one freed without being disabled (a scene reset) is skipped, never called.
+std::vector<Ref<SplineFollower>>& Enabled() {
+  static std::vector<Ref<SplineFollower>> followers;
   return followers;
 }
 }  // namespace
@@ -78,16 +79,20 @@ void SplineFollower::UpdateAll() {
   const float deltaTime = Time::deltaTime();
   const std::size_t count = followers.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (SplineFollower* follower = followers[i]) follower->Advance(deltaTime);
+    if (SplineFollower* follower = followers[i].Get()) follower->Advance(deltaTime);
   }
-  std::erase(followers, nullptr);
+  std::erase_if(followers, [](const Ref<SplineFollower>& follower) { return !follower; });
 }
 
 void SplineFollower::ResetAll() { Enabled().clear(); }
 
-void SplineFollower::OnEnable() { Enabled().push_back(this); }
+void SplineFollower::OnEnable() { Enabled().emplace_back(this); }
 
-void SplineFollower::OnDisable() { std::replace(Enabled().begin(), Enabled().end(), this, static_cast<SplineFollower*>(nullptr)); }
+void SplineFollower::OnDisable() {
+  for (Ref<SplineFollower>& follower : Enabled()) {
+    if (follower.Get() == this) follower.Reset();
+  }
+}
 
 void SplineFollower::BindFields(TemplateFields& fields) {
   fields("spline", spline_);

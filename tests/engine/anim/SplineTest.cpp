@@ -111,3 +111,21 @@ TEST_F(SplineTest, FollowersMoveInTheTweenPhase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SplineTest, FollowerFreedWithTheSceneIsNeverCalled) {
+  engine::Scene::Reset();
+  player.Step(0.5f);
+  engine::SceneObject& object = engine::SceneObject::Create("Again");
+  engine::SplineFollower& follower = object.AddComponent<engine::SplineFollower>();
+  engine::Spline& line = engine::SceneObject::Create("Line").AddComponent<engine::Spline>();
+  line.SetType(engine::PathType::Linear);
+  line.SetPoints({{0, 0, 0}, {0, 0, 2}});
+  follower.SetApplyRotation(false);
+  follower.SetSpline(&line);
+  player.Step(0.5f);
+  EXPECT_DOUBLE_EQ(follower.percent(), 0.25) << "the registry lives on after the reset";
+}
+
+}  // namespace
