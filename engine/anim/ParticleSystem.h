@@ -43,7 +43,8 @@ class ParticleSystem : public Component {
   // Steps the system by a frame time (the frame loop calls it with the scaled frame time).
   void Advance(float deltaTime);
 
-  // Template fields: "duration", "looping", "startLifetime", "playOnAwake".
+  // Template fields: "duration", "looping", "startLifetime", "playOnAwake" (plays each time the system
+  // becomes active and enabled, so a pooled effect plays again when it is taken; deactivating clears it).
   void BindFields(TemplateFields& fields);
 
  protected:
