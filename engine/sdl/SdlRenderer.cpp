@@ -5,6 +5,7 @@
 
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ void SdlRenderer::DrawCanvas(const Canvas& canvas) {
   for (const WidgetDraw& widget : widgets_) {
     if (const auto* image = dynamic_cast<const Image*>(widget.graphic)) {
       DrawImage(*image, widget);
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(widget.graphic)) {
+      DrawRawImage(*raw, widget);
     } else if (const auto* text = dynamic_cast<const Text*>(widget.graphic)) {
       DrawText(*text, widget);
     }
@@ -75,6 +78,33 @@ void SdlRenderer::DrawImage(const Image& image, const WidgetDraw& widget) {
   int width = 0, height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * fill))), height};
+  Tint(texture, tint);
+  SDL_RenderCopyF(&renderer_, texture, &source, &target);
+}
+
+void SdlRenderer::DrawRawImage(const RawImage& image, const WidgetDraw& widget) {
+  Color tint = image.color();
+  tint.a *= widget.groupAlpha;
+  if (tint.a <= 0.0f || widget.screenRect.width <= 0.0f || widget.screenRect.height <= 0.0f) return;
+  const SDL_FRect target = ToTarget(widget.screenRect);
+  SDL_Texture* texture = image.texture() ? sprites_.Find(*image.texture()) : nullptr;
+  if (!texture) {
+    SDL_SetRenderDrawColor(&renderer_, Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a));
+    SDL_RenderFillRectF(&renderer_, &target);
+    return;
+  }
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  // UV from the bottom left, within the image (no wrapping); SDL's source rectangle is from the top left.
+  const Rect uv = image.uvRect();
+  const float left = std::clamp(uv.x, 0.0f, 1.0f), right = std::clamp(uv.x + uv.width, 0.0f, 1.0f);
+  const float bottom = std::clamp(uv.y, 0.0f, 1.0f), top = std::clamp(uv.y + uv.height, 0.0f, 1.0f);
+  if (right <= left || top <= bottom) return;
+  const auto pixels = [](float share, int size) {
+    return static_cast<int>(std::lround(share * static_cast<float>(size)));
+  };
+  const SDL_Rect source{pixels(left, width), pixels(1.0f - top, height),
+                        std::max(1, pixels(right - left, width)), std::max(1, pixels(top - bottom, height))};
   Tint(texture, tint);
   SDL_RenderCopyF(&renderer_, texture, &source, &target);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the UI canvases into an SDL renderer whose logical size is the screen's: images as their sprite
 // (its image file, else its colour) tinted by their colour, filled from the left when filled; texts
-// centred in their rectangle. Everything is faded by the canvas groups over it.
+// centred in their rectangle; raw images as the UV part of their texture's image file (else their colour)
+// tinted by their colour. Everything is faded by the canvas groups over it.
 
 #include <SDL.h>
 
@@ -15,6 +16,7 @@
 namespace engine {
 
 class Image;
+class RawImage;
 class Text;
 
 class SdlRenderer final : public Renderer {
@@ -30,6 +32,7 @@ class SdlRenderer final : public Renderer {
   // A screen rectangle (from the bottom left) in SDL's space (from the top left).
   SDL_FRect ToTarget(const Rect& rect) const;
   void DrawImage(const Image& image, const WidgetDraw& widget);
+  void DrawRawImage(const RawImage& image, const WidgetDraw& widget);
   void DrawText(const Text& text, const WidgetDraw& widget);
 
   SDL_Renderer& renderer_;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/camera/Texture.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
@@ -11,16 +12,27 @@ namespace engine {
 SDL_Texture* SdlSpriteTextures::Find(const Sprite& sprite) {
   if (sprite.image.empty()) return nullptr;
   auto found = textures_.find(sprite.path);
-  if (found == textures_.end()) found = textures_.emplace(sprite.path, Load(sprite)).first;
+  if (found == textures_.end()) {
+    const std::filesystem::path file =
+        Resources::Root() / std::filesystem::path(sprite.path).parent_path() / sprite.image;
+    found = textures_.emplace(sprite.path, Load("Sprite " + sprite.path, file)).first;
+  }
   return found->second.get();
 }
 
-SdlHandle<SDL_Texture> SdlSpriteTextures::Load(const Sprite& sprite) {
-  const std::filesystem::path file =
-      Resources::Root() / std::filesystem::path(sprite.path).parent_path() / sprite.image;
+SDL_Texture* SdlSpriteTextures::Find(const Texture& texture) {
+  if (texture.image.empty()) return nullptr;
+  auto found = images_.find(texture.image);
+  if (found == images_.end()) {
+    found = images_.emplace(texture.image, Load("Texture " + texture.name, Resources::Root() / texture.image)).first;
+  }
+  return found->second.get();
+}
+
+SdlHandle<SDL_Texture> SdlSpriteTextures::Load(const std::string& owner, const std::filesystem::path& file) {
   SdlHandle<SDL_Surface> surface(SDL_LoadBMP(file.string().c_str()));
   if (!surface) {
-    Log::Warning("Sprite " + sprite.path + ": cannot load the image " + file.string() + " (" + SDL_GetError() +
+    Log::Warning(owner + ": cannot load the image " + file.string() + " (" + SDL_GetError() +
                  "); it is drawn as its colour");
     return nullptr;
   }

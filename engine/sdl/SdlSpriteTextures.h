@@ -1,10 +1,11 @@
 #pragma once
-// Textures of the sprites that name an image file, loaded on first use from beside their atlas. Without
-// an image loader beyond SDL2 itself, image files are BMP; a file that does not load is reported once and
-// its sprite is drawn as its colour.
+// Textures of the sprites that name an image file, loaded on first use from beside their atlas, and of
+// the textures that name one below the resources root. Without an image loader beyond SDL2 itself, image
+// files are BMP; a file that does not load is reported once and its picture is drawn as a colour.
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 namespace engine {
 
 struct Sprite;
+struct Texture;
 
 class SdlSpriteTextures {
  public:
@@ -22,16 +24,21 @@ class SdlSpriteTextures {
 
   // The sprite's texture, or null for a flat-colour sprite or an image that did not load.
   SDL_Texture* Find(const Sprite& sprite);
+  // The texture's image, or null when it names none or it did not load.
+  SDL_Texture* Find(const Texture& texture);
 
  private:
   struct PathHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
   };
-  SdlHandle<SDL_Texture> Load(const Sprite& sprite);
+  using Cache = std::unordered_map<std::string, SdlHandle<SDL_Texture>, PathHash, std::equal_to<>>;
+  SdlHandle<SDL_Texture> Load(const std::string& owner, const std::filesystem::path& file);
 
   SDL_Renderer& renderer_;
-  std::unordered_map<std::string, SdlHandle<SDL_Texture>, PathHash, std::equal_to<>> textures_;
+  // By sprite path, and by the texture's image path.
+  Cache textures_;
+  Cache images_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RawImage.h"
 #include "framework/util/Util.h"
 
 namespace Pebblekit {
@@ -54,6 +55,9 @@ engine::SceneObject* CameraMgr::mCameraTrans() const {
 void CameraMgr::mBackGround(const engine::Texture* texture) {
   if (!texture) return;
   if (engine::Camera* camera = mCamera.Get()) camera->SetClearFlags(engine::CameraClearFlags::Depth);
+  if (engine::RawImage* picture = sceneObject().GetComponentInChildren<engine::RawImage>()) {
+    picture->SetTexture(texture);
+  }
 }
 
 void CameraMgr::mBackGroundColor(engine::Color color) {
@@ -82,6 +86,8 @@ void CameraMgr::BindFields(engine::TemplateFields& fields) {
   fields("mRotateSensitive", mRotateSensitive);
   fields("mDampTime", mDampTime);
   fields("mFollowDelay", mFollowDelay);
+  fields("_mBackGround", _mBackGround);
+  fields("_mBackGroundColor", _mBackGroundColor);
   fields("mStandardRatio", mStandardRatio);
 }
 
@@ -134,8 +140,8 @@ void CameraMgr::FixCamera() {
 }
 
 void CameraMgr::DefaultSetBG() {
-  if (_mBackGround) {
-    mBackGround(_mBackGround);
+  if (!_mBackGround.empty()) {
+    mBackGround(&_mBackGround);
   } else {
     mBackGroundColor(_mBackGroundColor);
   }

@@ -56,7 +56,8 @@ class CameraMgr : public TQSingletonBehaviour<CameraMgr> {
   // Smooth times of the glide's slow-down and of the camera's pursuit of the follow point.
   float mDampTime = 0.05f;
   float mFollowDelay = 0.1f;
-  const engine::Texture* _mBackGround = nullptr;
+  // The scene's background picture; none (no name) leaves the colour.
+  engine::Texture _mBackGround;
   engine::Color _mBackGroundColor{1.0f, 0.8f, 0.4f, 1.0f};
   bool IsClosest = false;
   float mCameraScale = 1.0f;
@@ -85,7 +86,8 @@ class CameraMgr : public TQSingletonBehaviour<CameraMgr> {
   engine::Camera* Camera() const { return mCamera.Get(); }
   engine::Camera* SceneUICamera() const { return mSceneUICamera.Get(); }
   engine::SceneObject* mCameraTrans() const;
-  // Null changes nothing; otherwise the main camera clears only depth, leaving the picture behind.
+  // Null changes nothing; otherwise the main camera clears only depth and the first raw image under this
+  // object (active ones, depth first) shows the texture. The texture is not kept in _mBackGround.
   void mBackGround(const engine::Texture* texture);
   // The main camera clears to this colour.
   void mBackGroundColor(engine::Color color);

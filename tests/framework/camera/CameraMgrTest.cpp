@@ -9,7 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
 #include "framework/camera/CameraMgr.h"
 #include "framework/singleton/SingletonRegistry.h"
 #include "support/VectorNear.h"
@@ -110,7 +114,7 @@ TEST_F(CameraMgrTest, InitPlacesTheCameraAndReadsBackItsProjection) {
   // No background picture: the camera clears to the default colour.
   EXPECT_EQ(camera->clearFlags(), engine::CameraClearFlags::SolidColor);
   EXPECT_EQ(camera->backgroundColor(), (engine::Color{1.0f, 0.8f, 0.4f, 1.0f}));
-  const engine::Texture picture{"park_bg", 512, 512};
+  const engine::Texture picture{"park_bg", 512, 512, ""};
   mgr->mBackGround(nullptr);
   EXPECT_EQ(camera->clearFlags(), engine::CameraClearFlags::SolidColor);
   mgr->mBackGround(&picture);
@@ -385,4 +389,65 @@ TEST_F(CameraMgrTest, BillboardsShakesAndScreenPoints) {
   mgr->CameraHighest = {10, 0, 0};
   mgr->UpdateCloset(false);
   EXPECT_TRUE(mgr->IsClosest);
+}
+
+// The scene's picture: the main camera clears only depth and the first active raw image under the
+// manager (depth first) shows it; without one the camera clears to the colour and no raw image changes.
+TEST_F(CameraMgrTest, TheBackgroundPictureShowsInTheFirstRawImageUnderTheManager) {
+  SceneObject& hidden = SceneObject::Create("Hidden", &mgr->sceneObject());
+  hidden.AddComponent<engine::RawImage>();
+  hidden.SetActive(false);
+  SceneObject& canvas = SceneObject::Create("Background Canvas", &mgr->sceneObject());
+  canvas.AddComponent<engine::Canvas>();
+  auto& picture = SceneObject::Create("Picture", &canvas).AddComponent<engine::RawImage>();
+  auto& later = SceneObject::Create("Later", &canvas).AddComponent<engine::RawImage>();
+  auto& elsewhere = SceneObject::Create("Elsewhere").AddComponent<engine::RawImage>();
+
+  mgr->_mBackGround = {"park_bg", 512, 256, "Tidewell/Textures/park_bg.bmp"};
+  mgr->Init();
+  EXPECT_EQ(camera->clearFlags(), engine::CameraClearFlags::Depth);
+  EXPECT_EQ(uiCamera->clearFlags(), engine::CameraClearFlags::Skybox) << "only the main camera";
+  ASSERT_NE(picture.texture(), nullptr);
+  EXPECT_EQ(picture.texture()->name, "park_bg");
+  EXPECT_EQ(picture.texture()->image, "Tidewell/Textures/park_bg.bmp");
+  EXPECT_EQ(later.texture(), nullptr);
+  EXPECT_EQ(elsewhere.texture(), nullptr);
+  EXPECT_EQ(hidden.GetComponent<engine::RawImage>()->texture(), nullptr);
+
+  // A later picture replaces the shown one without being kept as the scene's; null changes nothing.
+  const engine::Texture night{"park_night", 512, 256, ""};
+  mgr->mBackGround(&night);
+  EXPECT_EQ(picture.texture()->name, "park_night");
+  EXPECT_EQ(mgr->_mBackGround.name, "park_bg");
+  mgr->mBackGroundColor({0, 0, 1, 1});
+  mgr->mBackGround(nullptr);
+  EXPECT_EQ(camera->clearFlags(), engine::CameraClearFlags::SolidColor);
+  EXPECT_EQ(picture.texture()->name, "park_night");
+}
+
+TEST_F(CameraMgrTest, WithoutABackgroundPictureTheCameraClearsToTheColour) {
+  auto& picture = SceneObject::Create("Picture", &mgr->sceneObject()).AddComponent<engine::RawImage>();
+  mgr->_mBackGroundColor = {0.2f, 0.4f, 0.6f, 1.0f};
+  mgr->Init();
+  EXPECT_EQ(camera->clearFlags(), engine::CameraClearFlags::SolidColor);
+  EXPECT_EQ(camera->backgroundColor(), (engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
+  EXPECT_EQ(picture.texture(), nullptr);
+}
+
+// The scene's component names its picture and colour.
+TEST_F(CameraMgrTest, TheSceneComponentReadsTheBackground) {
+  engine::LogCapture log;
+  const auto rig = engine::Template::Parse(R"({"name": "Rig", "components": [
+      {"type": "Pebblekit.CameraMgr", "fields": {
+        "_mBackGround": {"name": "park_bg", "width": 512, "height": 256, "image": "Tidewell/Textures/park_bg.bmp"},
+        "_mBackGroundColor": [0.2, 0.4, 0.6, 1]}}]})",
+                                           "Scenes/Rig");
+  ASSERT_NE(rig, nullptr);
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+  const CameraMgr& read = *engine::Instantiate(*rig).GetComponent<CameraMgr>();
+  EXPECT_EQ(read._mBackGround.name, "park_bg");
+  EXPECT_EQ(read._mBackGround.width, 512);
+  EXPECT_EQ(read._mBackGround.height, 256);
+  EXPECT_EQ(read._mBackGround.image, "Tidewell/Textures/park_bg.bmp");
+  EXPECT_EQ(read._mBackGroundColor, (engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
 }

@@ -1,0 +1,32 @@
+#include "engine/ui/RawImage.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/TemplateFields.h"
+
+namespace engine {
+namespace {
+
+const ComponentRegistrar<RawImage> registerRawImage;
+
+// The UV rectangle as {"x", "y", "width", "height"}; missing members keep their value.
+struct UvRectFields {
+  Rect rect;
+  void BindFields(TemplateFields& fields) {
+    fields("x", rect.x);
+    fields("y", rect.y);
+    fields("width", rect.width);
+    fields("height", rect.height);
+  }
+};
+
+}  // namespace
+
+void RawImage::BindFields(TemplateFields& fields) {
+  Graphic::BindFields(fields);
+  fields("texture", texture_);
+  UvRectFields uv{uvRect_};
+  fields("uvRect", uv);
+  uvRect_ = uv.rect;
+}
+
+}  // namespace engine
