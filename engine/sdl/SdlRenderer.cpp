@@ -70,24 +70,18 @@ void SdlRenderer::DrawImage(const Image& image, const WidgetDraw& widget) {
 
   SDL_FRect target = ToTarget(widget.screenRect);
   target.w *= fill;
-  if (!texture) {
-    SDL_SetRenderDrawColor(&renderer_, Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a));
-    SDL_RenderFillRectF(&renderer_, &target);
-    return;
-  }
-  int width = 0, height = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * fill))), height};
-  Tint(texture, tint);
-  SDL_RenderCopyF(&renderer_, texture, &source, &target);
+  DrawPicture(texture, {0.0f, 0.0f, fill, 1.0f}, target, tint);
 }
 
 void SdlRenderer::DrawRawImage(const RawImage& image, const WidgetDraw& widget) {
   Color tint = image.color();
   tint.a *= widget.groupAlpha;
   if (tint.a <= 0.0f || widget.screenRect.width <= 0.0f || widget.screenRect.height <= 0.0f) return;
-  const SDL_FRect target = ToTarget(widget.screenRect);
   SDL_Texture* texture = image.texture() ? sprites_.Find(*image.texture()) : nullptr;
+  DrawPicture(texture, image.uvRect(), ToTarget(widget.screenRect), tint);
+}
+
+void SdlRenderer::DrawPicture(SDL_Texture* texture, Rect uv, const SDL_FRect& target, Color tint) {
   if (!texture) {
     SDL_SetRenderDrawColor(&renderer_, Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a));
     SDL_RenderFillRectF(&renderer_, &target);
@@ -96,7 +90,6 @@ void SdlRenderer::DrawRawImage(const RawImage& image, const WidgetDraw& widget) 
   int width = 0, height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   // UV from the bottom left, within the image (no wrapping); SDL's source rectangle is from the top left.
-  const Rect uv = image.uvRect();
   const float left = std::clamp(uv.x, 0.0f, 1.0f), right = std::clamp(uv.x + uv.width, 0.0f, 1.0f);
   const float bottom = std::clamp(uv.y, 0.0f, 1.0f), top = std::clamp(uv.y + uv.height, 0.0f, 1.0f);
   if (right <= left || top <= bottom) return;

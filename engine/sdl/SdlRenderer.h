@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlSpriteTextures.h"
 #include "engine/sdl/SdlTextCache.h"
@@ -33,6 +34,8 @@ class SdlRenderer final : public Renderer {
   SDL_FRect ToTarget(const Rect& rect) const;
   void DrawImage(const Image& image, const WidgetDraw& widget);
   void DrawRawImage(const RawImage& image, const WidgetDraw& widget);
+  // The UV part of the texture into the target, tinted; without a texture, the tint as a flat colour.
+  void DrawPicture(SDL_Texture* texture, Rect uv, const SDL_FRect& target, Color tint);
   void DrawText(const Text& text, const WidgetDraw& widget);
 
   SDL_Renderer& renderer_;
