@@ -55,9 +55,13 @@ engine::SceneObject* CameraMgr::mCameraTrans() const {
 void CameraMgr::mBackGround(const engine::Texture* texture) {
   if (!texture) return;
   if (engine::Camera* camera = mCamera.Get()) camera->SetClearFlags(engine::CameraClearFlags::Depth);
-  if (engine::RawImage* picture = sceneObject().GetComponentInChildren<engine::RawImage>()) {
-    picture->SetTexture(texture);
+  engine::RawImage* picture = sceneObject().GetComponentInChildren<engine::RawImage>();
+  if (!picture) {
+    engine::Log::Warning("CameraMgr: no raw image under " + sceneObject().name() + " to show the background " +
+                         texture->name);
+    return;
   }
+  picture->SetTexture(texture);
 }
 
 void CameraMgr::mBackGroundColor(engine::Color color) {

@@ -119,6 +119,8 @@ TEST_F(CameraMgrTest, InitPlacesTheCameraAndReadsBackItsProjection) {
   EXPECT_EQ(camera->clearFlags(), engine::CameraClearFlags::SolidColor);
   mgr->mBackGround(&picture);
   EXPECT_EQ(camera->clearFlags(), engine::CameraClearFlags::Depth);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "CameraMgr: no raw image under CameraMgr to show the background park_bg"));
 }
 
 TEST_F(CameraMgrTest, ADragPansTheFollowPointOppositeToTheFinger) {
