@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/DisplaySettings.h"
+#include "engine/render/ImmediateGui.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/MainThreadQueue.h"
@@ -89,6 +90,8 @@ void Player::RunPhase(FramePhase phase) {
       EventSystem::ProcessInput();
       break;
     case FramePhase::Render:
+      ImmediateGui::BeginFrame();
+      Scene::RunGUI();
       renderer_->RenderFrame();
       break;
   }

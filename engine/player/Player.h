@@ -10,7 +10,9 @@
 //   6. Routines: routines whose frame or delay wait has run out resume;
 //   7. LateUpdate: LateUpdate of every active, enabled component, in scene order;
 //   8. Tweens: tweens and spline followers;
-//   9. Render: draw (headless: count the frame), immediate-mode labels;
+//   9. Render: OnGUI of every active, enabled component in scene order (it makes the frame's
+//      immediate-mode labels), then the active renderer draws the UI canvases and then the labels
+//      (headless: counts the frame);
 //  10. EndOfFrame: routines waiting for the end of the frame resume (the routine host's end-of-frame
 //      actions among them);
 // and, once the frame is over, destroyed scene objects and components are freed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/ImmediateGui.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,6 +51,7 @@ void Renderer::RenderFrame() {
   Canvas::Topmost(canvases_);
   BeginFrame();
   for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) DrawCanvas(**it);
+  for (const GuiLabel& label : ImmediateGui::Labels()) DrawLabel(label);
   EndFrame();
   ++frameCount_;
 }

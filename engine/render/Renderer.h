@@ -1,6 +1,7 @@
 #pragma once
-// What draws a frame: begin, the enabled UI canvases from the lowest layer to the topmost, end. The
-// player's render phase runs one frame of the active renderer.
+// What draws a frame: begin, the enabled UI canvases from the lowest layer to the topmost, the frame's
+// immediate-mode labels in call order, end. The player's render phase runs one frame of the active
+// renderer.
 
 #include <cstdint>
 #include <vector>
@@ -11,6 +12,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+struct GuiLabel;
 
 // One widget to draw: its graphic, its rectangle in screen pixels from the bottom left, and the opacity
 // of the canvas groups over it.
@@ -24,7 +26,7 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
 
-  // Begin, every enabled canvas in layer order, end.
+  // Begin, every enabled canvas in layer order, the immediate-mode labels, end.
   void RenderFrame();
   std::uint64_t frameCount() const { return frameCount_; }
 
@@ -36,6 +38,7 @@ class Renderer {
  protected:
   virtual void BeginFrame() = 0;
   virtual void DrawCanvas(const Canvas& canvas) = 0;
+  virtual void DrawLabel(const GuiLabel& label) = 0;
   virtual void EndFrame() = 0;
 
  private:

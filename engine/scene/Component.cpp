@@ -91,6 +91,10 @@ void Component::RunLateUpdate() {
   if (started_ && IsActiveAndEnabled()) Guarded("LateUpdate", [this] { LateUpdate(); });
 }
 
+void Component::RunGUI() {
+  if (started_ && IsActiveAndEnabled()) Guarded("OnGUI", [this] { OnGUI(); });
+}
+
 void Component::RunFocus(bool focused) {
   if (IsActiveAndEnabled()) Guarded("OnApplicationFocus", [this, focused] { OnApplicationFocus(focused); });
 }

@@ -6,6 +6,8 @@
 //   Start       once, in the start phase of the frame after it first became active and enabled, before its
 //               first Update;
 //   Update, LateUpdate   every frame while active and enabled, once started;
+//   OnGUI       every frame in the render phase while active and enabled, once started: the place for
+//               immediate-mode labels (engine/render/ImmediateGui.h);
 //   OnDisable   each time it stops being active and enabled, and before OnDestroy;
 //   OnDestroy   once, when it or its object is destroyed, if it was awake;
 //   OnApplicationFocus, OnApplicationPause, OnApplicationQuit   while active and enabled.
@@ -59,6 +61,7 @@ class Component : public Trackable {
   virtual void Start() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
+  virtual void OnGUI() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -74,6 +77,7 @@ class Component : public Trackable {
   void RunStart();
   void RunUpdate();
   void RunLateUpdate();
+  void RunGUI();
   void RunFocus(bool focused);
   void RunPause(bool paused);
   void RunQuit();

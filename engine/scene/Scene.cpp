@@ -114,6 +114,8 @@ void Scene::RunUpdates() { RunEachFrame(&Component::RunUpdate); }
 
 void Scene::RunLateUpdates() { RunEachFrame(&Component::RunLateUpdate); }
 
+void Scene::RunGUI() { RunEachFrame(&Component::RunGUI); }
+
 void Scene::SendApplicationFocus(bool focused) {
   for (const Ref<Component>& component : EnabledInSceneOrder()) {
     if (Component* live = component.Get()) live->RunFocus(focused);

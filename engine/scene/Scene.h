@@ -43,6 +43,8 @@ class Scene {
   static void RunStarts();
   static void RunUpdates();
   static void RunLateUpdates();
+  // OnGUI, the immediate-mode GUI pass.
+  static void RunGUI();
   static void SendApplicationFocus(bool focused);
   static void SendApplicationPause(bool paused);
   static void SendApplicationQuit();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ImmediateGui.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -26,6 +27,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, int logicalWidth, int logicalHe
     : renderer_(renderer), logicalHeight_(logicalHeight), sprites_(renderer), texts_(renderer, std::move(fontPath)) {
   SDL_RenderSetLogicalSize(&renderer_, logicalWidth, logicalHeight);
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  ImmediateGui::SetTextMeasure([this](std::string_view text, const GuiStyle& style) {
+    const SDL_Point size = texts_.Measure(text, PixelSize(style.fontSize), style.bold);
+    return Vector2{static_cast<float>(size.x) / pixelScale_, static_cast<float>(size.y) / pixelScale_};
+  });
+}
+
+SdlRenderer::~SdlRenderer() { ImmediateGui::SetTextMeasure(nullptr); }
+
+int SdlRenderer::PixelSize(int fontSize) const {
+  return std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale_)), 1, 512);
 }
 
 SDL_FRect SdlRenderer::ToTarget(const Rect& rect) const {
@@ -106,9 +117,8 @@ void SdlRenderer::DrawText(const Text& text, const WidgetDraw& widget) {
   Color tint = text.color();
   tint.a *= widget.groupAlpha;
   if (text.text().empty() || text.fontSize() <= 0 || tint.a <= 0.0f) return;
-  const int pixelSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * pixelScale_)), 1, 512);
   const int wrapWidth = std::max(1, static_cast<int>(std::lround(widget.screenRect.width * pixelScale_)));
-  const SdlTextCache::Texture drawn = texts_.Get(text.text(), pixelSize, wrapWidth);
+  const SdlTextCache::Texture drawn = texts_.Get(text.text(), PixelSize(text.fontSize()), wrapWidth);
   if (!drawn.texture) return;
   const SDL_FRect box = ToTarget(widget.screenRect);
   const float width = static_cast<float>(drawn.width) / pixelScale_;
@@ -116,6 +126,31 @@ void SdlRenderer::DrawText(const Text& text, const WidgetDraw& widget) {
   const SDL_FRect target{box.x + (box.w - width) * 0.5f, box.y + (box.h - height) * 0.5f, width, height};
   Tint(drawn.texture, tint);
   SDL_RenderCopyF(&renderer_, drawn.texture, nullptr, &target);
+}
+
+void SdlRenderer::DrawLabel(const GuiLabel& label) {
+  const GuiStyle& style = label.style;
+  if (label.text.empty() || style.fontSize <= 0 || style.textColor.a <= 0.0f) return;
+  if (label.rect.width <= 0.0f || label.rect.height <= 0.0f) return;
+  const int column = static_cast<int>(style.alignment) % 3;  // left, centre, right
+  const int row = static_cast<int>(style.alignment) / 3;     // upper, middle, lower
+  static constexpr int kWrapAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+  const int wrapWidth = style.wordWrap ? std::max(1, static_cast<int>(std::lround(label.rect.width * pixelScale_))) : 0;
+  const SdlTextCache::Texture drawn =
+      texts_.Get(label.text, PixelSize(style.fontSize), wrapWidth, {kWrapAlign[column], style.bold});
+  if (!drawn.texture) return;
+  // GUI rectangles are already from the top left, as SDL's are.
+  const SDL_FRect box{label.rect.x, label.rect.y, label.rect.width, label.rect.height};
+  const float width = static_cast<float>(drawn.width) / pixelScale_;
+  const float height = static_cast<float>(drawn.height) / pixelScale_;
+  const SDL_FRect target{box.x + (box.w - width) * 0.5f * static_cast<float>(column),
+                         box.y + (box.h - height) * 0.5f * static_cast<float>(row), width, height};
+  const SDL_Rect clip{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
+                      static_cast<int>(std::ceil(box.w)), static_cast<int>(std::ceil(box.h))};
+  SDL_RenderSetClipRect(&renderer_, &clip);
+  Tint(drawn.texture, style.textColor);
+  SDL_RenderCopyF(&renderer_, drawn.texture, nullptr, &target);
+  SDL_RenderSetClipRect(&renderer_, nullptr);
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Draws the UI canvases into an SDL renderer whose logical size is the screen's: images as their sprite
 // (its image file, else its colour) tinted by their colour, filled from the left when filled; texts
 // centred in their rectangle; raw images as the UV part of their texture's image file (else their colour)
-// tinted by their colour. Everything is faded by the canvas groups over it.
+// tinted by their colour. Everything is faded by the canvas groups over it. Immediate-mode labels come
+// last, aligned and clipped in their rectangle; the renderer measures their texts while it lives.
 
 #include <SDL.h>
 
@@ -23,10 +24,14 @@ class Text;
 class SdlRenderer final : public Renderer {
  public:
   SdlRenderer(SDL_Renderer& renderer, int logicalWidth, int logicalHeight, std::string fontPath);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
 
  protected:
   void BeginFrame() override;
   void DrawCanvas(const Canvas& canvas) override;
+  void DrawLabel(const GuiLabel& label) override;
   void EndFrame() override;
 
  private:
@@ -37,6 +42,8 @@ class SdlRenderer final : public Renderer {
   // The UV part of the texture into the target, tinted; without a texture, the tint as a flat colour.
   void DrawPicture(SDL_Texture* texture, Rect uv, const SDL_FRect& target, Color tint);
   void DrawText(const Text& text, const WidgetDraw& widget);
+  // A font size in the window's pixels.
+  int PixelSize(int fontSize) const;
 
   SDL_Renderer& renderer_;
   int logicalHeight_;

@@ -22,14 +22,16 @@ TTF_Font* SdlTextCache::Font(int pixelSize) {
     Log::Warning("Cannot open the font " + fontPath_ + " (" + TTF_GetError() + "); texts are not drawn");
     return nullptr;
   }
-  TTF_SetFontWrappedAlign(font.get(), TTF_WRAPPED_ALIGN_CENTER);
   return fonts_.emplace(pixelSize, std::move(font)).first->second.get();
 }
 
-SdlTextCache::Entry SdlTextCache::Render(std::string_view text, int pixelSize, int wrapWidth) {
+SdlTextCache::Entry SdlTextCache::Render(std::string_view text, int pixelSize, int wrapWidth, Look look) {
   Entry entry;
   TTF_Font* font = Font(pixelSize);
   if (!font) return entry;
+  // Fonts are shared by every look; set it before each drawing.
+  TTF_SetFontStyle(font, look.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  TTF_SetFontWrappedAlign(font, look.wrapAlign);
   const std::string line(text);
   SdlHandle<SDL_Surface> surface(
       TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
@@ -45,13 +47,22 @@ SdlTextCache::Entry SdlTextCache::Render(std::string_view text, int pixelSize, i
   return entry;
 }
 
-SdlTextCache::Texture SdlTextCache::Get(std::string_view text, int pixelSize, int wrapWidth) {
-  Texts& texts = texts_[{pixelSize, wrapWidth}];
+SdlTextCache::Texture SdlTextCache::Get(std::string_view text, int pixelSize, int wrapWidth, Look look) {
+  Texts& texts = texts_[{pixelSize, wrapWidth, look}];
   auto found = texts.find(text);
-  if (found == texts.end()) found = texts.emplace(std::string(text), Render(text, pixelSize, wrapWidth)).first;
+  if (found == texts.end()) found = texts.emplace(std::string(text), Render(text, pixelSize, wrapWidth, look)).first;
   Entry& entry = found->second;
   entry.lastUsed = frame_;
   return {entry.texture.get(), entry.width, entry.height};
+}
+
+SDL_Point SdlTextCache::Measure(std::string_view text, int pixelSize, bool bold) {
+  SDL_Point size{0, 0};
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return size;
+  TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  if (TTF_SizeUTF8(font, std::string(text).c_str(), &size.x, &size.y) != 0) return {0, 0};
+  return size;
 }
 
 void SdlTextCache::EndFrame() {

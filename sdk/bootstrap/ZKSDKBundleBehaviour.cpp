@@ -40,6 +40,9 @@ void ZKSDKBundleBehaviour::Awake() {
   sceneObject().AddComponent<ZKCoDelegator>();
   sceneObject().AddComponent<ZKSDKTime>();
   engine::Scene::DontDestroyOnLoad(sceneObject());
+  gUIStyle.fontSize = 30;
+  gUIStyle.bold = true;
+  gUIStyle.textColor = {0.0f, 1.0f, 0.0f, 1.0f};
   if (Tracking::TryIsAdvertisingTracking()) Tracking::TryRequestTracking();
   ZKLog::Initialize(zkLogLevel);
 
@@ -70,6 +73,11 @@ void ZKSDKBundleBehaviour::CheckKey() {
 void ZKSDKBundleBehaviour::Update() {
   if (!_Settings || !_Settings->enableFPS) return;
   if (frameRate_.Tick(engine::Time::unscaledDeltaTime())) fpsText = frameRate_.Text();
+}
+
+void ZKSDKBundleBehaviour::OnGUI() {
+  if (!_Settings || !_Settings->enableFPS) return;
+  engine::ImmediateGui::Label(FpsLabelRect, fpsText, gUIStyle);
 }
 
 void ZKSDKBundleBehaviour::OnApplicationPause(bool paused) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/ImmediateGui.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
@@ -53,10 +54,14 @@ class ZKSDKBundleBehaviour : public engine::Component {
   std::string GetFPSText() const { return frameRate_.Text(); }
   // The frame-rate label's text (only with enableFPS); empty until the first interval ends.
   const std::string& FpsText() const { return fpsText; }
+  // Where the frame-rate label is drawn.
+  static constexpr engine::GuiRect FpsLabelRect{40.0f, 0.0f, 200.0f, 100.0f};
 
  protected:
   void Awake() override;
   void Update() override;
+  // Draws the frame-rate label (only with enableFPS).
+  void OnGUI() override;
   void OnApplicationPause(bool paused) override;
 
  private:
@@ -69,6 +74,7 @@ class ZKSDKBundleBehaviour : public engine::Component {
   std::unique_ptr<SDKBundleSettings> _Settings;
   FrameRateCounter frameRate_;
   std::string fpsText;
+  engine::GuiStyle gUIStyle;
 };
 
 inline const engine::ComponentRegistrar<ZKSDKBundleBehaviour> registerZKSDKBundleBehaviour;

@@ -18,6 +18,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/player/Player.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/ImmediateGui.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AndroidBridge.h"
@@ -72,6 +73,7 @@ class SdkFixture : public ::testing::Test {
     engine::SimulatorSettings::Reset();
     engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
     engine::Scene::Reset();
+    engine::ImmediateGui::Reset();
     engine::ConsentService::Reset();
     engine::AndroidBridge::Reset();
     ResetBundle();
@@ -81,6 +83,7 @@ class SdkFixture : public ::testing::Test {
 
   void TearDown() override {
     engine::Scene::Reset();
+    engine::ImmediateGui::Reset();
     ResetBundle();
     std::filesystem::remove_all(root_);
   }

@@ -4,6 +4,7 @@
 
 #include "SdkFixture.h"
 #include "engine/core/TypeName.h"
+#include "engine/render/ImmediateGui.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 
@@ -163,18 +164,36 @@ TEST_F(ZKSDKBundleBehaviourTest, ResumeReachesAnalyticsAndAPauseStartDoesNothing
   EXPECT_EQ(calls, (std::vector<std::string>{"resume"}));
 }
 
+// With enableFPS the label is drawn on every frame at (40, 0, 200, 100), 30 bold green, empty until the
+// first half second ends; without it nothing is counted or drawn.
 TEST_F(ZKSDKBundleBehaviourTest, FrameRateLabelOnlyWithItsSwitch) {
   ZKSDKBundleBehaviour& off = Boot();
-  Frames(8, 0.125f);
+  for (int i = 0; i < 8; ++i) {
+    Frames(1, 0.125f);
+    EXPECT_TRUE(engine::ImmediateGui::Labels().empty());
+  }
   EXPECT_EQ(off.FpsText(), "");
 
   engine::Scene::Reset();
   ZKSDKBundleBehaviour::Reset();
   WriteSettings(R"({"enableFPS": true})");
   ZKSDKBundleBehaviour& on = Boot();
-  Frames(3, 0.125f);
-  EXPECT_EQ(on.FpsText(), "");
-  Frames(1, 0.125f);
+  const auto texts = [&](int frames) {
+    std::vector<std::string> seen;
+    for (int i = 0; i < frames; ++i) {
+      Frames(1, 0.125f);
+      const auto& labels = engine::ImmediateGui::Labels();
+      EXPECT_EQ(labels.size(), 1u);
+      if (labels.empty()) continue;
+      EXPECT_EQ(labels[0].rect, (engine::GuiRect{40, 0, 200, 100}));
+      EXPECT_EQ(labels[0].style.fontSize, 30);
+      EXPECT_TRUE(labels[0].style.bold);
+      EXPECT_EQ(labels[0].style.textColor, (engine::Color{0, 1, 0, 1}));
+      seen.push_back(labels[0].text);
+    }
+    return seen;
+  };
+  EXPECT_EQ(texts(5), (std::vector<std::string>{"", "", "", "FPS: 8.00 (125.00 ms)", "FPS: 8.00 (125.00 ms)"}));
   EXPECT_EQ(on.FpsText(), "FPS: 8.00 (125.00 ms)");
 }
 

@@ -5,6 +5,7 @@
 
 #include "../ui/UiFixture.h"
 #include "engine/render/DisplaySettings.h"
+#include "engine/render/ImmediateGui.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -29,15 +30,32 @@ class RecordingRenderer : public engine::Renderer {
     for (const WidgetDraw& widget : widgets_) line += " " + widget.graphic->sceneObject().name();
     journal.push_back(line);
   }
+  void DrawLabel(const engine::GuiLabel& label) override { journal.push_back("label " + label.text); }
   void EndFrame() override { journal.push_back("end"); }
 
  private:
   std::vector<WidgetDraw> widgets_;
 };
 
+// Draws one label per GUI pass.
+class Labeller : public engine::Component {
+ public:
+  explicit Labeller(std::vector<std::string>& journal) : journal_(journal) {}
+
+ protected:
+  void OnGUI() override {
+    journal_.push_back("gui");
+    engine::ImmediateGui::Label({0, 0, 10, 10}, "fps", {});
+  }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
 class RendererTest : public uitest::UiTest {
  protected:
   void TearDown() override {
+    engine::ImmediateGui::Reset();
     player.SetRenderer(nullptr);
     engine::DisplaySettings::Reset();
     UiTest::TearDown();
@@ -76,6 +94,20 @@ TEST_F(RendererTest, RenderPhaseRunsTheActiveRendererOncePerFrame) {
   player.Step(0.02f);
   EXPECT_EQ(player.renderer().frameCount(), headlessBefore + 3);
   EXPECT_EQ(recorder.frameCount(), 1u);
+}
+
+// The GUI pass runs in the render phase ahead of the renderer, which draws its labels over the canvases.
+TEST_F(RendererTest, LabelsAreDrawnAfterTheCanvases) {
+  MakeCanvas("Only", 0);
+  SceneObject::Create("Gui").AddComponent<Labeller>(recorder.journal);
+  player.AddPhaseHandler(FramePhase::Tweens, [this] { recorder.journal.push_back("tweens"); });
+  player.AddPhaseHandler(FramePhase::Render, [this] { recorder.journal.push_back("render handler"); });
+  player.SetRenderer(&recorder);
+  player.Step(0.02f);
+  recorder.journal.clear();
+  player.Step(0.02f);
+  EXPECT_EQ(recorder.journal, (std::vector<std::string>{"tweens", "gui", "begin", "Only:", "label fps", "end",
+                                                        "render handler"}));
 }
 
 // Canvases go from the lowest layer up; of equal orders the one enabled later is drawn over. Disabled
