@@ -23,7 +23,17 @@ struct GuiRect {
 };
 
 // Where the text sits inside its rectangle.
-enum class GuiAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class GuiAlignment {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
 
 struct GuiStyle {
   int fontSize = 14;
