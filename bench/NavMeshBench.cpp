@@ -26,7 +26,7 @@ const engine::NavMesh& ParkMesh() {
 }
 
 // Visitor-like trips: gate to seats, seat to seat, across the whole park.
-constexpr std::array<std::array<engine::Vector3, 2>, 4> kTrips = {{
+constexpr std::array<std::array<engine::Vec3, 2>, 4> kTrips = {{
     {{{25, 0, 1}, {25, 0, 49}}},
     {{{1, 0, 1}, {49, 0, 49}}},
     {{{49, 0, 2}, {3, 0, 40}}},
@@ -35,7 +35,7 @@ constexpr std::array<std::array<engine::Vector3, 2>, 4> kTrips = {{
 
 void BM_NavPathQuery(benchmark::State& state) {
   const engine::NavMesh& mesh = ParkMesh();
-  std::vector<engine::Vector3> corners;
+  std::vector<engine::Vec3> corners;
   std::size_t i = 0;
   for (auto _ : state) {
     if (!mesh.CalculatePath(kTrips[i][0], kTrips[i][1], corners)) {

@@ -12,14 +12,14 @@ namespace {
 
 using engine::Physics;
 using engine::SceneObject;
-using engine::Vector3;
+using engine::Vec3;
 
 // A park-sized field of 500 colliders (boxes and spheres, some turned) under one root, on two layers.
 SceneObject& BuildField() {
   engine::Log::SetStderrEnabled(false);
   engine::Scene::Reset();
   Physics::Reset();
-  engine::Random::InitState(7);
+  engine::Random::Seed(7);
   SceneObject& root = SceneObject::Create("Park");
   for (int i = 0; i < 500; ++i) {
     SceneObject& object = SceneObject::Create("Collider", &root);
@@ -36,14 +36,14 @@ SceneObject& BuildField() {
 }
 
 // A camera ray looking down at the field, as a tap would cast it.
-engine::Ray TapRay() { return engine::Ray({3.0f, 40.0f, -60.0f}, Vector3{0.0f, -0.6f, 0.8f}); }
+engine::Ray TapRay() { return engine::Ray({3.0f, 40.0f, -60.0f}, Vec3{0.0f, -0.6f, 0.8f}); }
 
 void BM_Raycast500Colliders(benchmark::State& state) {
   BuildField();
   const engine::Ray ray = TapRay();
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Physics::Raycast(ray, hit, 200.0f, (1 << 6) | (1 << 7)));
+    benchmark::DoNotOptimize(Physics::CastRay(ray, hit, 200.0f, (1 << 6) | (1 << 7)));
   }
   engine::Scene::Reset();
 }
@@ -53,12 +53,12 @@ BENCHMARK(BM_Raycast500Colliders);
 void BM_Raycast500CollidersAfterAMove(benchmark::State& state) {
   SceneObject& root = BuildField();
   const engine::Ray ray = TapRay();
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   float x = 0.0f;
   for (auto _ : state) {
     x = x > 1.0f ? 0.0f : x + 0.001f;
     root.SetLocalPosition({x, 0.0f, 0.0f});
-    benchmark::DoNotOptimize(Physics::Raycast(ray, hit, 200.0f, (1 << 6) | (1 << 7)));
+    benchmark::DoNotOptimize(Physics::CastRay(ray, hit, 200.0f, (1 << 6) | (1 << 7)));
   }
   engine::Scene::Reset();
 }

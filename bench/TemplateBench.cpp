@@ -18,7 +18,7 @@ class BenchWidget : public engine::Component {
   int index = 0;
   float speed = 1.0f;
   std::string label;
-  engine::Vector3 offset;
+  engine::Vec3 offset;
   engine::Ref<engine::SceneObject> anchor;
   void BindFields(engine::TemplateFields& fields) {
     fields("index", index);

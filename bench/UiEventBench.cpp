@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -16,7 +16,7 @@ namespace {
 engine::SceneObject& Widget(const std::string& name, engine::SceneObject& parent, float x, float y, float w, float h) {
   engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
   object.SetLocalPosition({x, y, 0.0f});
-  object.AddComponent<engine::RectTransform>().SetSizeDelta({w, h});
+  object.AddComponent<engine::UiRect>().SetSizeDelta({w, h});
   return object;
 }
 
@@ -26,7 +26,7 @@ engine::SceneObject& Widget(const std::string& name, engine::SceneObject& parent
 void BM_RoutePointerEventThrough500Widgets(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
   engine::Scene::Reset();
-  engine::EventSystem::Reset();
+  engine::PointerRouter::Reset();
   engine::SceneObject& canvas = engine::SceneObject::Create("canvas");
   canvas.AddComponent<engine::Canvas>();
   for (int w = 0; w < 10; ++w) {
@@ -46,17 +46,17 @@ void BM_RoutePointerEventThrough500Widgets(benchmark::State& state) {
     // Windows above the first let the pointer through, as closed windows would.
     if (w > 0) window.SetLocalPosition({540.0f + 2000.0f, 960.0f, 0.0f});
   }
-  const engine::Vector2 point{540.0f - 375.0f, 960.0f - 800.0f};
+  const engine::Vec2 point{540.0f - 375.0f, 960.0f - 800.0f};
   const engine::SceneObject* target = canvas.Find("Win_0/panel0/btn0");
-  if (engine::EventSystem::Raycast(point) != target) state.SkipWithError("the point is not on the first button");
+  if (engine::PointerRouter::CastRay(point) != target) state.SkipWithError("the point is not on the first button");
   // One event per iteration: presses and releases in turn.
   bool press = true;
   for (auto _ : state) {
-    engine::EventSystem::Process({point, press, press, !press});
+    engine::PointerRouter::Process({point, press, press, !press});
     press = !press;
   }
   engine::Scene::Reset();
-  engine::EventSystem::Reset();
+  engine::PointerRouter::Reset();
 }
 BENCHMARK(BM_RoutePointerEventThrough500Widgets)->Unit(benchmark::kMicrosecond);
 

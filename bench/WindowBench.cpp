@@ -39,7 +39,7 @@ class BenchWindow : public BaseWindowWrapper<BenchWindow> {
 
 engine::SceneObject& Widget(const std::string& name, engine::SceneObject& parent) {
   engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
-  object.AddComponent<engine::RectTransform>().SetSizeDelta({100.0f, 50.0f});
+  object.AddComponent<engine::UiRect>().SetSizeDelta({100.0f, 50.0f});
   return object;
 }
 
@@ -47,7 +47,7 @@ engine::SceneObject& Widget(const std::string& name, engine::SceneObject& parent
 engine::SceneObject& BuildWindow() {
   engine::SceneObject& root = engine::SceneObject::Create("Win_BenchWindow");
   root.SetActive(false);
-  root.AddComponent<engine::RectTransform>().SetSizeDelta({1080.0f, 1920.0f});
+  root.AddComponent<engine::UiRect>().SetSizeDelta({1080.0f, 1920.0f});
   auto& info = root.AddComponent<TQArt::WindowInfo>();
   info.openAnimType = TQArt::OpenAnimType::ScaleAndAlpha;
   info.closeAnimType = TQArt::OpenAnimType::ScaleAndAlpha;
@@ -90,12 +90,12 @@ void BM_OpenAndCloseA100WidgetWindow(benchmark::State& state) {
     // Each tween runs to its end within one frame of the tween phase.
     BenchWindow::OpenWindow();
     engine::Time::Advance(0.5f);
-    engine::Tweens::Update();
+    engine::Tweens::Tick();
     WindowMgr::Instance().CloseWindow<BenchWindow>();
     engine::Time::Advance(0.5f);
-    engine::Tweens::Update();
+    engine::Tweens::Tick();
   }
-  if (!window || window->sceneObject().activeSelf()) state.SkipWithError("the window did not open and close");
+  if (!window || window->sceneObject().IsActiveSelf()) state.SkipWithError("the window did not open and close");
   state.SetLabel("with its ScaleAndAlpha tweens run to their end");
   engine::Scene::Reset();
   SingletonRegistry::ResetAll();

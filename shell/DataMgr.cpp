@@ -125,7 +125,7 @@ void DataMgr::OnInterShown() {
 
 void DataMgr::LogicUpdate() {
   BaseDataMgr::LogicUpdate();
-  UpdateTouchSpeed(engine::Time::deltaTime());
+  UpdateTouchSpeed(engine::Time::frameDelta());
   if (mSaveDataCountDown) mSaveDataCountDown->Tick();
 }
 

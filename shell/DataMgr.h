@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateFields.h"
 #include "framework/prefs/IntCfgKey.h"
@@ -55,7 +55,7 @@ class DataMgr : public Pebblekit::BaseDataMgr<DataMgr, LGEventSettingChange> {
   float MAX_BOOST_TIME = 60.0f;
   bool mIsShowFlyTxt = true;
   bool mShowDecimal = false;
-  engine::Vector3 FlyEarnTxtOffset{0.0f, 0.8f, 0.0f};
+  engine::Vec3 FlyEarnTxtOffset{0.0f, 0.8f, 0.0f};
   float FlyEarnTxtRandom = 0.2f;
   float FlyTxtBaseScale = 0.1f;
   float FlyTxtMultiByLevel = 0.01f;

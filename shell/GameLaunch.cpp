@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kTargetFrameRate = 120;
 
-std::optional<engine::Vector3> ParkEntry(const std::vector<engine::Vector3>& bounds, int parkIndex,
+std::optional<engine::Vec3> ParkEntry(const std::vector<engine::Vec3>& bounds, int parkIndex,
                                          std::string_view field) {
   if (parkIndex >= 1 && static_cast<std::size_t>(parkIndex) <= bounds.size()) {
     return bounds[static_cast<std::size_t>(parkIndex - 1)];
@@ -57,11 +57,11 @@ std::string GameLaunch::CashierTemplate(bool first) const {
   return mCashiers.empty() ? std::string() : mCashiers.front();
 }
 
-std::optional<engine::Vector3> GameLaunch::CameraHighestOf(int parkIndex) const {
+std::optional<engine::Vec3> GameLaunch::CameraHighestOf(int parkIndex) const {
   return ParkEntry(CameraHighest, parkIndex, "CameraHighest");
 }
 
-std::optional<engine::Vector3> GameLaunch::CameraLowestOf(int parkIndex) const {
+std::optional<engine::Vec3> GameLaunch::CameraLowestOf(int parkIndex) const {
   return ParkEntry(CameraLowest, parkIndex, "CameraLowest");
 }
 

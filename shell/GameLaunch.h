@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "shell/Launch.h"
 #include "shell/SpriteDicts.h"
@@ -26,8 +26,8 @@ class GameLaunch : public Launch<GameLaunch> {
   // Attendant templates: entry 0 for a park's first attendant, entry 1 for every other one.
   std::vector<std::string> mCashiers = {"Cashier"};
   // Camera bounds per park, entry Index - 1.
-  std::vector<engine::Vector3> CameraHighest;
-  std::vector<engine::Vector3> CameraLowest;
+  std::vector<engine::Vec3> CameraHighest;
+  std::vector<engine::Vec3> CameraLowest;
   // Icons of task kinds and block types; mDefaultSprite stands in for a kind the maps lack.
   const engine::Sprite* mDefaultSprite = nullptr;
   TaskType2SpriteDict mTaskType2SpriteDict;
@@ -42,8 +42,8 @@ class GameLaunch : public Launch<GameLaunch> {
   std::string CashierTemplate(bool first) const;
   // The camera bounds of the park with this Index (1 to N); none, with an error, when the scene has no
   // entry for it.
-  std::optional<engine::Vector3> CameraHighestOf(int parkIndex) const;
-  std::optional<engine::Vector3> CameraLowestOf(int parkIndex) const;
+  std::optional<engine::Vec3> CameraHighestOf(int parkIndex) const;
+  std::optional<engine::Vec3> CameraLowestOf(int parkIndex) const;
   const engine::Sprite* SpriteOfTaskType(TaskType taskType) const;
   const engine::Sprite* SpriteOfProduceType(ProducerType producerType) const;
 

@@ -95,14 +95,14 @@ class Launch : public TQSingletonBehaviour<T> {
   virtual void OnLogicUpdate() {}
 
   // The first frame.
-  void Start() override {
+  void OnFirstFrame() override {
     mGameVersion = std::make_unique<Pebblekit::StringCfgKey>("Game_Version", "");
     OnPreInit();
     Pebblekit::CoDelegator::Coroutine(InitClient());
   }
 
   // The frame tick.
-  void Update() override {
+  void Tick() override {
     if (mIsUpdateOtherMgr) Pebblekit::Simulation::Tick();
     if (!inited) return;
     if (mIsUpdateDataMgr) {
@@ -115,14 +115,14 @@ class Launch : public TQSingletonBehaviour<T> {
     if (mIsUpdateGameLogic) OnLogicUpdate();
   }
 
-  void OnApplicationFocus(bool focus) override {
-    engine::Log::Info(engine::Culture::Format("{0} OnApplicationFocus {1}", engine::TypeName<T>(), focus));
+  void OnFocusChanged(bool focus) override {
+    engine::Log::Info(engine::Culture::Format("{0} Focus {1}", engine::TypeName<T>(), focus));
     if (focus) return;
     SaveData();
   }
 
-  void OnApplicationQuit() override {
-    engine::Log::Info(engine::Culture::Format("{0} OnApplicationQuit", engine::TypeName<T>()));
+  void OnQuit() override {
+    engine::Log::Info(engine::Culture::Format("{0} Quit", engine::TypeName<T>()));
     SaveData();
   }
 
@@ -172,11 +172,11 @@ class Launch : public TQSingletonBehaviour<T> {
   void InitBaseCommands() {
     Pebblekit::DebugMgr* debug = Pebblekit::DebugMgr::Instance();
     if (!debug) return;
-    debug->DebugForever([] { return engine::Culture::Format("X{0}", engine::Time::timeScale()); });
+    debug->DebugForever([] { return engine::Culture::Format("X{0}", engine::Time::clockRate()); });
     debug->AddDebugMenu("清除", [] {
       if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->ClearData();
     });
-    debug->AddDebugMenu("Pause-Space", engine::KeyCode::Space, [] {});
+    debug->AddDebugMenu("Pause-Space", engine::HotKey::Space, [] {});
   }
 
   // Registers a window template under its object's name with every "Win_" removed.

@@ -76,11 +76,11 @@ void Animation::Sample() {
   if (const AnimationState* state = GetState(last_)) pose_ = {state->name, state->time};
 }
 
-void Animation::Advance(float deltaTime) {
+void Animation::Advance(float frameDelta) {
   const AnimationState* ended = nullptr;
   for (AnimationState& state : states_) {
     if (!state.playing) continue;
-    state.time += deltaTime * state.speed;
+    state.time += frameDelta * state.speed;
     if (state.length > 0.0f && state.wrapMode == AnimationWrapMode::Loop) {
       state.time = std::fmod(state.time, state.length);
       if (state.time < 0.0f) state.time += state.length;
@@ -100,11 +100,11 @@ void Animation::Advance(float deltaTime) {
   if (ended) clipEnded.Invoke(std::string(ended->name));
 }
 
-void Animation::OnEnable() {
+void Animation::OnActivated() {
   if (playAutomatically_) Play();
 }
 
-void Animation::Update() { Advance(Time::deltaTime()); }
+void Animation::Tick() { Advance(Time::frameDelta()); }
 
 void Animation::BindFields(TemplateFields& fields) {
   fields("clips", states_);

@@ -45,15 +45,15 @@ class Animation : public Component {
   Event<const std::string&> clipEnded;
 
   // Steps the playing clip by a frame time (the frame loop calls it with the scaled frame time).
-  void Advance(float deltaTime);
+  void Advance(float frameDelta);
 
   // Template fields: "clips" (name, length, wrapMode, speed), "clip" (the default; the first clip when
   // not given), "playAutomatically".
   void BindFields(TemplateFields& fields);
 
  protected:
-  void OnEnable() override;
-  void Update() override;
+  void OnActivated() override;
+  void Tick() override;
 
  private:
   std::vector<AnimationState> states_;

@@ -159,10 +159,10 @@ void Animator::Fire(const AnimatorTransition& transition) {
   Play(transition.to);
 }
 
-void Animator::Advance(float deltaTime) {
+void Animator::Advance(float frameDelta) {
   if (states_.empty()) return;
   const AnimatorState& state = states_[current_];
-  const float step = deltaTime * speed_ * state.speed;
+  const float step = frameDelta * speed_ * state.speed;
   normalizedTime_ = state.length > 0.0f ? normalizedTime_ + step / state.length : 1.0f;
   if (!state.loop && normalizedTime_ >= 1.0f) {
     normalizedTime_ = 1.0f;
@@ -180,8 +180,8 @@ void Animator::Advance(float deltaTime) {
   }
 }
 
-void Animator::Update() {
-  Advance(updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+void Animator::Tick() {
+  Advance(updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::realFrameDelta() : Time::frameDelta());
 }
 
 void Animator::BindFields(TemplateFields& fields) {

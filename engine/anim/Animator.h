@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorGraph.h"
 #include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
 
@@ -53,7 +53,7 @@ class Animator : public Component {
   bool Play(std::string_view state, float normalizedTime = 0.0f);
 
   // Steps the machine by a frame time (the frame loop calls it with the frame's time).
-  void Advance(float deltaTime);
+  void Advance(float frameDelta);
 
   // The name of a state that does not loop, once, when its clip has played to the end.
   Event<const std::string&> stateEnded;
@@ -62,7 +62,7 @@ class Animator : public Component {
   void BindFields(TemplateFields& fields);
 
  protected:
-  void Update() override;
+  void Tick() override;
 
  private:
   struct Parameter {

@@ -18,7 +18,7 @@ void ParticleSystem::ForEach(bool withChildren, F&& action) {
     action(*this);
     return;
   }
-  for (ParticleSystem* system : sceneObject().GetComponentsInChildren<ParticleSystem>(true)) action(*system);
+  for (ParticleSystem* system : sceneObject().FindComponentsBelow<ParticleSystem>(true)) action(*system);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -35,7 +35,7 @@ void ParticleSystem::Clear(bool withChildren) {
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
   if (!withChildren) return AliveSelf();
-  const auto systems = sceneObject().GetComponentsInChildren<ParticleSystem>(true);
+  const auto systems = sceneObject().FindComponentsBelow<ParticleSystem>(true);
   return std::any_of(systems.begin(), systems.end(), [](const ParticleSystem* system) { return system->AliveSelf(); });
 }
 
@@ -66,9 +66,9 @@ float ParticleSystem::time() const {
   return static_cast<float>(end);
 }
 
-void ParticleSystem::Advance(float deltaTime) {
-  if (!AliveSelf() || deltaTime <= 0.0f) return;
-  clock_ += deltaTime;
+void ParticleSystem::Advance(float frameDelta) {
+  if (!AliveSelf() || frameDelta <= 0.0f) return;
+  clock_ += frameDelta;
   if (!emitting_) return;
   if (!looping_ && clock_ >= duration_) {
     emitting_ = false;
@@ -78,13 +78,13 @@ void ParticleSystem::Advance(float deltaTime) {
   lastEmission_ = clock_;
 }
 
-void ParticleSystem::OnEnable() {
+void ParticleSystem::OnActivated() {
   if (playOnAwake_) PlaySelf();
 }
 
-void ParticleSystem::OnDisable() { StopSelf(ParticleStopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDeactivated() { StopSelf(ParticleStopBehavior::StopEmittingAndClear); }
 
-void ParticleSystem::Update() { Advance(Time::deltaTime()); }
+void ParticleSystem::Tick() { Advance(Time::frameDelta()); }
 
 void ParticleSystem::BindFields(TemplateFields& fields) {
   fields("duration", duration_);

@@ -41,16 +41,16 @@ class ParticleSystem : public Component {
   float time() const;
 
   // Steps the system by a frame time (the frame loop calls it with the scaled frame time).
-  void Advance(float deltaTime);
+  void Advance(float frameDelta);
 
   // Template fields: "duration", "looping", "startLifetime", "playOnAwake" (plays each time the system
   // becomes active and enabled, so a pooled effect plays again when it is taken; deactivating clears it).
   void BindFields(TemplateFields& fields);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void Update() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
+  void Tick() override;
 
  private:
   void PlaySelf();

@@ -12,7 +12,7 @@ const ComponentRegistrar<Spline> registerSpline;
 
 }  // namespace
 
-void Spline::SetPoints(std::vector<Vector3> points) {
+void Spline::SetPoints(std::vector<Vec3> points) {
   points_ = std::move(points);
   dirty_ = true;
 }
@@ -34,13 +34,13 @@ void Spline::SetResolution(int resolution) {
 
 const SampledPath& Spline::Path() const {
   const SceneObject& object = sceneObject();
-  const Vector3 position = object.position();
-  const Quaternion rotation = object.rotation();
-  const Vector3 scale = object.lossyScale();
+  const Vec3 position = object.position();
+  const Quat rotation = object.rotation();
+  const Vec3 scale = object.worldScale();
   if (dirty_ || position != sampledPosition_ || rotation != sampledRotation_ || scale != sampledScale_) {
-    std::vector<Vector3> world;
+    std::vector<Vec3> world;
     world.reserve(points_.size());
-    for (const Vector3& point : points_) world.push_back(object.TransformPoint(point));
+    for (const Vec3& point : points_) world.push_back(object.LocalToWorld(point));
     path_ = SampledPath(world, type_, resolution_, closed_);
     sampledPosition_ = position;
     sampledRotation_ = rotation;
@@ -52,14 +52,14 @@ const SampledPath& Spline::Path() const {
 
 float Spline::length() const { return Path().length(); }
 
-Vector3 Spline::PointAtDistance(float distance) const { return Path().PointAt(distance); }
+Vec3 Spline::PointAtDistance(float distance) const { return Path().PointAt(distance); }
 
-Vector3 Spline::PointAtPercent(float percent) const {
+Vec3 Spline::PointAtPercent(float percent) const {
   const SampledPath& path = Path();
   return path.PointAt(std::clamp(percent, 0.0f, 1.0f) * path.length());
 }
 
-Vector3 Spline::DirectionAtDistance(float distance) const { return Path().DirectionAt(distance); }
+Vec3 Spline::DirectionAtDistance(float distance) const { return Path().DirectionAt(distance); }
 
 void Spline::BindFields(TemplateFields& fields) {
   fields("points", points_);

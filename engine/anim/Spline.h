@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/math/Quaternion.h"
+#include "engine/math/Quat.h"
 #include "engine/math/SampledPath.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -16,8 +16,8 @@ class TemplateFields;
 
 class Spline : public Component {
  public:
-  const std::vector<Vector3>& points() const { return points_; }
-  void SetPoints(std::vector<Vector3> points);
+  const std::vector<Vec3>& points() const { return points_; }
+  void SetPoints(std::vector<Vec3> points);
   PathType type() const { return type_; }
   void SetType(PathType type);
   bool closed() const { return closed_; }
@@ -29,11 +29,11 @@ class Spline : public Component {
   // World length.
   float length() const;
   // The world point that far along the curve, clamped to its ends.
-  Vector3 PointAtDistance(float distance) const;
+  Vec3 PointAtDistance(float distance) const;
   // The world point at a fraction of the length, clamped to 0..1.
-  Vector3 PointAtPercent(float percent) const;
+  Vec3 PointAtPercent(float percent) const;
   // The world direction of travel there (unit length; zero on a curve of no length).
-  Vector3 DirectionAtDistance(float distance) const;
+  Vec3 DirectionAtDistance(float distance) const;
 
   // Template fields: "points" (local), "type", "closed", "resolution".
   void BindFields(TemplateFields& fields);
@@ -41,16 +41,16 @@ class Spline : public Component {
  private:
   const SampledPath& Path() const;
 
-  std::vector<Vector3> points_;
+  std::vector<Vec3> points_;
   PathType type_ = PathType::CatmullRom;
   bool closed_ = false;
   int resolution_ = 10;
 
   mutable SampledPath path_;
   mutable bool dirty_ = true;
-  mutable Vector3 sampledPosition_;
-  mutable Quaternion sampledRotation_;
-  mutable Vector3 sampledScale_;
+  mutable Vec3 sampledPosition_;
+  mutable Quat sampledRotation_;
+  mutable Vec3 sampledScale_;
 };
 
 }  // namespace engine

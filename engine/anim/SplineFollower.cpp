@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/math/Quaternion.h"
+#include "engine/math/Quat.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateFields.h"
 
@@ -44,20 +44,20 @@ void SplineFollower::Place() const {
   const float along = static_cast<float>(percent_ * spline->length());
   sceneObject().SetPosition(spline->PointAtDistance(along));
   if (!applyRotation_) return;
-  Vector3 direction = spline->DirectionAtDistance(along);
+  Vec3 direction = spline->DirectionAtDistance(along);
   if (followSpeed_ < 0.0f) direction = direction * -1.0f;
-  if (direction.SqrMagnitude() > 0.0f) sceneObject().SetRotation(Quaternion::LookRotation(direction));
+  if (direction.SqrMagnitude() > 0.0f) sceneObject().SetRotation(Quat::FacingRotation(direction));
 }
 
-void SplineFollower::Advance(float deltaTime) {
+void SplineFollower::Advance(float frameDelta) {
   const Spline* spline = spline_.Get();
-  if (!spline || !follow_ || deltaTime <= 0.0f || followSpeed_ == 0.0f) return;
+  if (!spline || !follow_ || frameDelta <= 0.0f || followSpeed_ == 0.0f) return;
   const float length = spline->length();
   if (length <= 0.0f) return;
   const bool forward = followSpeed_ > 0.0f;
   const double end = forward ? 1.0 : 0.0;
   if (atEnd_ && wrapMode_ == SplineWrapMode::Stop && percent_ == end) return;
-  percent_ += static_cast<double>(followSpeed_) * deltaTime / length;
+  percent_ += static_cast<double>(followSpeed_) * frameDelta / length;
   bool arrived = false;
   if (forward ? percent_ >= 1.0 : percent_ <= 0.0) {
     arrived = true;
@@ -76,19 +76,19 @@ void SplineFollower::Advance(float deltaTime) {
 
 void SplineFollower::UpdateAll() {
   auto& followers = Enabled();
-  const float deltaTime = Time::deltaTime();
+  const float frameDelta = Time::frameDelta();
   const std::size_t count = followers.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (SplineFollower* follower = followers[i].Get()) follower->Advance(deltaTime);
+    if (SplineFollower* follower = followers[i].Get()) follower->Advance(frameDelta);
   }
   std::erase_if(followers, [](const Ref<SplineFollower>& follower) { return !follower; });
 }
 
 void SplineFollower::ResetAll() { Enabled().clear(); }
 
-void SplineFollower::OnEnable() { Enabled().emplace_back(this); }
+void SplineFollower::OnActivated() { Enabled().emplace_back(this); }
 
-void SplineFollower::OnDisable() {
+void SplineFollower::OnDeactivated() {
   for (Ref<SplineFollower>& follower : Enabled()) {
     if (follower.Get() == this) follower.Reset();
   }

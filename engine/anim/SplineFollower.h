@@ -43,7 +43,7 @@ class SplineFollower : public Component {
   Event<> endReached;
 
   // Moves by one frame time; the tween phase calls it with the scaled frame time.
-  void Advance(float deltaTime);
+  void Advance(float frameDelta);
 
   // Tween phase: every active, enabled follower advances, in the order they were enabled.
   static void UpdateAll();
@@ -54,8 +54,8 @@ class SplineFollower : public Component {
   void BindFields(TemplateFields& fields);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
 
  private:
   void Place() const;

@@ -19,7 +19,7 @@ void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1
 void AudioSource::Play() {
   if (!clip_) return;
   playing_ = true;
-  startTime_ = Time::time();
+  startTime_ = Time::elapsed();
   AudioLog::Record({name(), AudioRequestKind::Play, clip_->path(), volume_, loop_});
 }
 
@@ -31,7 +31,7 @@ void AudioSource::Stop() {
 
 bool AudioSource::isPlaying() const {
   if (!playing_ || !clip_) return false;
-  return loop_ || Time::time() - startTime_ < clip_->length();
+  return loop_ || Time::elapsed() - startTime_ < clip_->length();
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {

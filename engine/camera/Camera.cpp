@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/camera/Screen.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/MathFunctions.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 
@@ -16,35 +16,35 @@ int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
-Vector2 Camera::HalfExtent() const {
-  const float halfHeight = orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+Vec2 Camera::HalfExtent() const {
+  const float halfHeight = orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * math::Deg2Rad);
   return {halfHeight * aspect(), halfHeight};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+Vec3 Camera::WorldToScreen(Vec3 world) const {
   const SceneObject& object = sceneObject();
-  const Vector3 view = object.rotation().Inverse() * (world - object.position());
-  const Vector2 half = HalfExtent();
+  const Vec3 view = object.rotation().Inverse() * (world - object.position());
+  const Vec2 half = HalfExtent();
   // Perspective divides by the depth; a point in the camera's plane has no screen place.
-  const float scale = orthographic_ ? 1.0f : (view.z != 0.0f ? view.z : Mathf::Infinity);
+  const float scale = orthographic_ ? 1.0f : (view.z != 0.0f ? view.z : math::Infinity);
   const float ndcX = view.x / (half.x * scale);
   const float ndcY = view.y / (half.y * scale);
   return {(ndcX * 0.5f + 0.5f) * static_cast<float>(pixelWidth()),
           (ndcY * 0.5f + 0.5f) * static_cast<float>(pixelHeight()), view.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+Vec3 Camera::ScreenToWorld(Vec3 screen) const {
   const SceneObject& object = sceneObject();
   const float ndcX = screen.x / static_cast<float>(pixelWidth()) * 2.0f - 1.0f;
   const float ndcY = screen.y / static_cast<float>(pixelHeight()) * 2.0f - 1.0f;
-  const Vector2 half = HalfExtent();
+  const Vec2 half = HalfExtent();
   const float scale = orthographic_ ? 1.0f : screen.z;
-  const Vector3 view{ndcX * half.x * scale, ndcY * half.y * scale, screen.z};
+  const Vec3 view{ndcX * half.x * scale, ndcY * half.y * scale, screen.z};
   return object.position() + object.rotation() * view;
 }
 
-Ray Camera::ScreenPointToRay(Vector2 screen) const {
-  const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane_});
+Ray Camera::ScreenRay(Vec2 screen) const {
+  const Vec3 origin = ScreenToWorld({screen.x, screen.y, nearPlane_});
   if (orthographic_) return Ray(origin, sceneObject().forward());
   return Ray(origin, origin - sceneObject().position());
 }

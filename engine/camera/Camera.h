@@ -4,10 +4,10 @@
 // projection, onto the whole screen. Screen points are pixels from the bottom left; their z is the depth
 // in world units along the camera's forward.
 
-#include "engine/camera/CameraClearFlags.h"
+#include "engine/camera/ClearMode.h"
 #include "engine/math/Color.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
 #include "engine/physics/Ray.h"
 #include "engine/scene/Component.h"
 
@@ -21,12 +21,12 @@ class Camera : public Component {
   void SetOrthographicSize(float size) { orthographicSize_ = size; }
   float fieldOfView() const { return fieldOfView_; }
   void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
-  float nearClipPlane() const { return nearClipPlane_; }
-  void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
-  float farClipPlane() const { return farClipPlane_; }
-  void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
-  CameraClearFlags clearFlags() const { return clearFlags_; }
-  void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+  float nearPlane() const { return nearPlane_; }
+  void SetNearPlane(float distance) { nearPlane_ = distance; }
+  float farPlane() const { return farPlane_; }
+  void SetFarPlane(float distance) { farPlane_ = distance; }
+  ClearMode clearMode() const { return clearMode_; }
+  void SetClearMode(ClearMode flags) { clearMode_ = flags; }
   Color backgroundColor() const { return backgroundColor_; }
   void SetBackgroundColor(Color color) { backgroundColor_ = color; }
 
@@ -36,23 +36,23 @@ class Camera : public Component {
   // Width over height.
   float aspect() const;
 
-  Vector3 WorldToScreenPoint(Vector3 world) const;
+  Vec3 WorldToScreen(Vec3 world) const;
   // The world point seen at screen (x, y) at depth z.
-  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  Vec3 ScreenToWorld(Vec3 screen) const;
   // The ray from the near plane through the screen point: from the camera's position through the point
   // in perspective, along the camera's forward in orthographic.
-  Ray ScreenPointToRay(Vector2 screen) const;
+  Ray ScreenRay(Vec2 screen) const;
 
  private:
   // Half the view's width and height at depth 1 (perspective) or at any depth (orthographic).
-  Vector2 HalfExtent() const;
+  Vec2 HalfExtent() const;
 
   bool orthographic_ = false;
   float orthographicSize_ = 5.0f;
   float fieldOfView_ = 60.0f;
-  float nearClipPlane_ = 0.3f;
-  float farClipPlane_ = 1000.0f;
-  CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+  float nearPlane_ = 0.3f;
+  float farPlane_ = 1000.0f;
+  ClearMode clearMode_ = ClearMode::Sky;
   Color backgroundColor_{0.19f, 0.3f, 0.47f, 1.0f};
 };
 

@@ -23,7 +23,7 @@ State& Current() {
 
 }  // namespace
 
-void Random::InitState(std::int32_t seed) { Current() = MakeState(static_cast<std::uint32_t>(seed)); }
+void Random::Seed(std::int32_t seed) { Current() = MakeState(static_cast<std::uint32_t>(seed)); }
 
 std::uint32_t Random::NextUInt() {
   State& s = Current();
@@ -49,9 +49,9 @@ float Random::value() {
 
 float Random::Range(float min, float max) { return min + (max - min) * value(); }
 
-Vector3 Random::insideUnitSphere() {
+Vec3 Random::PointInUnitSphere() {
   for (;;) {
-    const Vector3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+    const Vec3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
     if (p.SqrMagnitude() <= 1.0f) return p;
   }
 }

@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 
 namespace engine {
 
 class Random {
  public:
-  static void InitState(std::int32_t seed);
+  static void Seed(std::int32_t seed);
   // Uniform int in [min, max); returns min when max <= min.
   static std::int32_t Range(std::int32_t min, std::int32_t maxExclusive);
   // Uniform float in [min, max], both ends included.
@@ -17,7 +17,7 @@ class Random {
   // Uniform float in [0, 1], both ends included.
   static float value();
   // A uniform point inside the unit sphere.
-  static Vector3 insideUnitSphere();
+  static Vec3 PointInUnitSphere();
 
  private:
   static std::uint32_t NextUInt();

@@ -7,7 +7,7 @@ struct Clock {
   float delta = 0.0f;
   float unscaledDelta = 0.0f;
   double time = 0.0;
-  double unscaledTime = 0.0;
+  double realElapsed = 0.0;
   float scale = 1.0f;
   std::int64_t frames = 0;
 };
@@ -19,19 +19,19 @@ Clock& State() {
 
 }  // namespace
 
-float Time::deltaTime() { return State().delta; }
-float Time::unscaledDeltaTime() { return State().unscaledDelta; }
-double Time::time() { return State().time; }
-double Time::unscaledTime() { return State().unscaledTime; }
-float Time::timeScale() { return State().scale; }
-void Time::SetTimeScale(float scale) { State().scale = scale > 0.0f ? scale : 0.0f; }
-std::int64_t Time::frameCount() { return State().frames; }
+float Time::frameDelta() { return State().delta; }
+float Time::realFrameDelta() { return State().unscaledDelta; }
+double Time::elapsed() { return State().time; }
+double Time::realElapsed() { return State().realElapsed; }
+float Time::clockRate() { return State().scale; }
+void Time::SetClockRate(float scale) { State().scale = scale > 0.0f ? scale : 0.0f; }
+std::int64_t Time::frameIndex() { return State().frames; }
 
 void Time::Advance(float unscaledDelta) {
   Clock& clock = State();
   clock.unscaledDelta = unscaledDelta;
   clock.delta = unscaledDelta * clock.scale;
-  clock.unscaledTime += unscaledDelta;
+  clock.realElapsed += unscaledDelta;
   clock.time += clock.delta;
   ++clock.frames;
 }

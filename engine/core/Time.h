@@ -7,16 +7,16 @@ namespace engine {
 
 class Time {
  public:
-  // Scaled frame time of the current frame (unscaled times timeScale).
-  static float deltaTime();
-  static float unscaledDeltaTime();
+  // Scaled frame time of the current frame (unscaled times clockRate).
+  static float frameDelta();
+  static float realFrameDelta();
   // Scaled and unscaled seconds since start.
-  static double time();
-  static double unscaledTime();
-  static float timeScale();
+  static double elapsed();
+  static double realElapsed();
+  static float clockRate();
   // 0 freezes scaled time; negative values are treated as 0.
-  static void SetTimeScale(float scale);
-  static std::int64_t frameCount();
+  static void SetClockRate(float scale);
+  static std::int64_t frameIndex();
 
   // Called once per frame by the frame loop, before anything else runs.
   static void Advance(float unscaledDelta);

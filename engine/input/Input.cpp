@@ -8,18 +8,18 @@ namespace {
 
 enum class PointerEventKind { Press, Move, Release };
 
-struct PointerEvent {
+struct PointerChange {
   PointerEventKind kind;
-  Vector2 position;
+  Vec2 position;
 };
 
 struct PointerState {
   bool down = false;
   bool held = false;
   bool up = false;
-  Vector2 position;
+  Vec2 position;
   // Cleared, not freed, each frame: no allocation in the steady state.
-  std::vector<PointerEvent> pending;
+  std::vector<PointerChange> pending;
   Input::OverUITest overUI;
 };
 
@@ -33,7 +33,7 @@ PointerState& State() {
 bool Input::PointerDown() { return State().down; }
 bool Input::PointerHeld() { return State().held; }
 bool Input::PointerUp() { return State().up; }
-Vector2 Input::PointerPosition() { return State().position; }
+Vec2 Input::PointerPosition() { return State().position; }
 
 bool Input::IsPointerOverUI() {
   const PointerState& state = State();
@@ -42,15 +42,15 @@ bool Input::IsPointerOverUI() {
 
 void Input::SetOverUITest(OverUITest test) { State().overUI = std::move(test); }
 
-void Input::Press(Vector2 position) { State().pending.push_back({PointerEventKind::Press, position}); }
-void Input::Move(Vector2 position) { State().pending.push_back({PointerEventKind::Move, position}); }
-void Input::Release(Vector2 position) { State().pending.push_back({PointerEventKind::Release, position}); }
+void Input::Press(Vec2 position) { State().pending.push_back({PointerEventKind::Press, position}); }
+void Input::Move(Vec2 position) { State().pending.push_back({PointerEventKind::Move, position}); }
+void Input::Release(Vec2 position) { State().pending.push_back({PointerEventKind::Release, position}); }
 
 void Input::BeginFrame() {
   PointerState& state = State();
   state.down = false;
   state.up = false;
-  for (const PointerEvent& event : state.pending) {
+  for (const PointerChange& event : state.pending) {
     state.position = event.position;
     if (event.kind == PointerEventKind::Press && !state.held) {
       state.held = true;

@@ -6,14 +6,14 @@
 
 #include <functional>
 
-#include "engine/math/Vector2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 
 class Input {
  public:
   // Whether the pointer is over a UI element; answered by the UI event system once it is there.
-  using OverUITest = std::function<bool(Vector2 position)>;
+  using OverUITest = std::function<bool(Vec2 position)>;
 
   // The pointer went down this frame.
   static bool PointerDown();
@@ -21,15 +21,15 @@ class Input {
   static bool PointerHeld();
   // The pointer went up this frame.
   static bool PointerUp();
-  static Vector2 PointerPosition();
+  static Vec2 PointerPosition();
   // False while no test is set.
   static bool IsPointerOverUI();
   static void SetOverUITest(OverUITest test);
 
   // Feeding. A press while held and a release while not held are ignored.
-  static void Press(Vector2 position);
-  static void Move(Vector2 position);
-  static void Release(Vector2 position);
+  static void Press(Vec2 position);
+  static void Move(Vec2 position);
+  static void Release(Vec2 position);
 
   // Called by the frame loop at the start of every frame.
   static void BeginFrame();

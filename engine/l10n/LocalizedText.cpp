@@ -17,11 +17,11 @@ void LocalizedText::Refresh() {
   if (Text* label = GetComponent<Text>()) label->SetText(Localization::GetTranslation(mTerm));
 }
 
-void LocalizedText::OnEnable() {
+void LocalizedText::OnActivated() {
   Localization::LanguageChanged().Add({this, &LocalizedText::Refresh});
   Refresh();
 }
 
-void LocalizedText::OnDisable() { Localization::LanguageChanged().Remove({this, &LocalizedText::Refresh}); }
+void LocalizedText::OnDeactivated() { Localization::LanguageChanged().Remove({this, &LocalizedText::Refresh}); }
 
 }  // namespace engine

@@ -20,8 +20,8 @@ class LocalizedText : public Component {
   void Refresh();
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
 };
 
 }  // namespace engine

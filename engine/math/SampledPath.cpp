@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
+Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
   const float t2 = t * t;
   const float t3 = t2 * t;
   return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
@@ -15,9 +15,9 @@ Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
 
 }  // namespace
 
-SampledPath::SampledPath(const std::vector<Vector3>& knots, PathType type, int resolution, bool closed) {
+SampledPath::SampledPath(const std::vector<Vec3>& knots, PathType type, int resolution, bool closed) {
   if (knots.empty()) return;
-  std::vector<Vector3> ring = knots;
+  std::vector<Vec3> ring = knots;
   if (closed && knots.size() > 1) ring.push_back(knots.front());
   const std::size_t count = ring.size();
   const int pieces = std::max(1, resolution);
@@ -29,8 +29,8 @@ SampledPath::SampledPath(const std::vector<Vector3>& knots, PathType type, int r
     }
     // An open path lets its end knots stand in for the missing neighbours, so it starts and ends on its
     // knots; a closed one takes its neighbours round the ring.
-    const Vector3 p0 = i > 0 ? ring[i - 1] : (closed && count > 2 ? ring[count - 2] : ring[0]);
-    const Vector3 p3 = i + 2 < count ? ring[i + 2] : (closed && count > 2 ? ring[1] : ring[count - 1]);
+    const Vec3 p0 = i > 0 ? ring[i - 1] : (closed && count > 2 ? ring[count - 2] : ring[0]);
+    const Vec3 p3 = i + 2 < count ? ring[i + 2] : (closed && count > 2 ? ring[1] : ring[count - 1]);
     for (int k = 1; k <= pieces; ++k) {
       points_.push_back(CatmullRom(p0, ring[i], ring[i + 1], p3, static_cast<float>(k) / static_cast<float>(pieces)));
     }
@@ -50,8 +50,8 @@ std::size_t SampledPath::SegmentAt(float distance) const {
   return std::max<std::size_t>(1, static_cast<std::size_t>(after - lengths_.begin()));
 }
 
-Vector3 SampledPath::PointAt(float distance) const {
-  if (points_.empty()) return Vector3::Zero();
+Vec3 SampledPath::PointAt(float distance) const {
+  if (points_.empty()) return Vec3::Zero();
   if (points_.size() < 2 || length() <= 0.0f) return points_.back();
   const float clamped = std::clamp(distance, 0.0f, length());
   if (clamped >= length()) return points_.back();
@@ -61,8 +61,8 @@ Vector3 SampledPath::PointAt(float distance) const {
   return points_[i - 1] + (points_[i] - points_[i - 1]) * t;
 }
 
-Vector3 SampledPath::DirectionAt(float distance) const {
-  if (points_.size() < 2 || length() <= 0.0f) return Vector3::Zero();
+Vec3 SampledPath::DirectionAt(float distance) const {
+  if (points_.size() < 2 || length() <= 0.0f) return Vec3::Zero();
   std::size_t i = SegmentAt(std::clamp(distance, 0.0f, length()));
   // Skip segments of no length (repeated knots) so the direction is that of travel.
   while (i + 1 < points_.size() && lengths_[i] == lengths_[i - 1]) ++i;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/EnumTable.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 
 namespace engine {
 
@@ -17,21 +17,21 @@ class SampledPath {
  public:
   SampledPath() = default;
   // A closed path runs from the last knot back to the first.
-  SampledPath(const std::vector<Vector3>& knots, PathType type, int resolution, bool closed = false);
+  SampledPath(const std::vector<Vec3>& knots, PathType type, int resolution, bool closed = false);
 
   // The sampled polyline, first knot first.
-  const std::vector<Vector3>& points() const { return points_; }
+  const std::vector<Vec3>& points() const { return points_; }
   float length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
   // The point at that distance from the start, clamped to the path; the origin for an empty path.
-  Vector3 PointAt(float distance) const;
+  Vec3 PointAt(float distance) const;
   // The direction of travel at that distance (unit length), or zero where the path has no extent.
-  Vector3 DirectionAt(float distance) const;
+  Vec3 DirectionAt(float distance) const;
 
  private:
   // The segment holding the distance: index i of its end point (1 or more).
   std::size_t SegmentAt(float distance) const;
 
-  std::vector<Vector3> points_;
+  std::vector<Vec3> points_;
   std::vector<float> lengths_;  // length from the start to each point
 };
 

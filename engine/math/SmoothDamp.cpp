@@ -13,21 +13,21 @@ struct Spring {
   float decay;
 };
 
-Spring SpringFor(float smoothTime, float deltaTime) {
+Spring SpringFor(float smoothTime, float frameDelta) {
   const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
+  const float x = omega * frameDelta;
   return {omega, 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x)};
 }
 
 }  // namespace
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float frameDelta, float maxSpeed) {
   smoothTime = std::max(kMinSmoothTime, smoothTime);
-  const Spring spring = SpringFor(smoothTime, deltaTime);
+  const Spring spring = SpringFor(smoothTime, frameDelta);
   const float maxChange = maxSpeed * smoothTime;
-  const float change = Mathf::Clamp(current - target, -maxChange, maxChange);
+  const float change = math::Clamp(current - target, -maxChange, maxChange);
   const float reachable = current - change;
-  const float temp = (velocity + spring.omega * change) * deltaTime;
+  const float temp = (velocity + spring.omega * change) * frameDelta;
   velocity = (velocity - spring.omega * temp) * spring.decay;
   float output = reachable + (change + temp) * spring.decay;
   if ((target - current > 0.0f) == (output > target)) {
@@ -37,28 +37,28 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return output;
 }
 
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float frameDelta,
                    float maxSpeed) {
   smoothTime = std::max(kMinSmoothTime, smoothTime);
-  const Spring spring = SpringFor(smoothTime, deltaTime);
+  const Spring spring = SpringFor(smoothTime, frameDelta);
   const float maxChange = maxSpeed * smoothTime;
-  Vector3 change = current - target;
+  Vec3 change = current - target;
   const float sqrDistance = change.SqrMagnitude();
   if (sqrDistance > maxChange * maxChange) change = change / std::sqrt(sqrDistance) * maxChange;
-  const Vector3 reachable = current - change;
-  const Vector3 temp = (velocity + change * spring.omega) * deltaTime;
+  const Vec3 reachable = current - change;
+  const Vec3 temp = (velocity + change * spring.omega) * frameDelta;
   velocity = (velocity - temp * spring.omega) * spring.decay;
-  Vector3 output = reachable + (change + temp) * spring.decay;
-  if (Vector3::Dot(target - current, output - target) > 0.0f) {
+  Vec3 output = reachable + (change + temp) * spring.decay;
+  if (Vec3::Dot(target - current, output - target) > 0.0f) {
     output = target;
-    velocity = Vector3::Zero();
+    velocity = Vec3::Zero();
   }
   return output;
 }
 
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float frameDelta,
                       float maxSpeed) {
-  return SmoothDamp(current, current + Mathf::DeltaAngle(current, target), velocity, smoothTime, deltaTime, maxSpeed);
+  return SmoothDamp(current, current + math::DeltaAngle(current, target), velocity, smoothTime, frameDelta, maxSpeed);
 }
 
 }  // namespace engine

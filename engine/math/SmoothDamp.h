@@ -6,20 +6,20 @@
 // arrival it is the target and the velocity 0. A frame time of 0 returns the current value and leaves the
 // velocity as it was (never a division by the frame time).
 
-#include "engine/math/Mathf.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/MathFunctions.h"
+#include "engine/math/Vec3.h"
 
 namespace engine {
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed = Mathf::Infinity);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float frameDelta,
+                 float maxSpeed = math::Infinity);
 
 // The same spring on all three axes at once; the speed limit and the overshoot test apply to the vector.
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
-                   float maxSpeed = Mathf::Infinity);
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float frameDelta,
+                   float maxSpeed = math::Infinity);
 
 // The same spring for an angle in degrees, taking the shorter way round to the target.
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                      float maxSpeed = Mathf::Infinity);
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float frameDelta,
+                      float maxSpeed = math::Infinity);
 
 }  // namespace engine

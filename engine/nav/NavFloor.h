@@ -3,23 +3,23 @@
 
 #include <vector>
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 
 namespace engine {
 
 struct NavBox {
-  Vector3 min;
-  Vector3 max;
+  Vec3 min;
+  Vec3 max;
 };
 
 class NavFloor {
  public:
   // A floor triangle; either winding is accepted, too steep ones are left out when the mesh is built.
-  void AddTriangle(Vector3 a, Vector3 b, Vector3 c);
+  void AddTriangle(Vec3 a, Vec3 b, Vec3 c);
   // A flat rectangle at height y between two corners on the ground plane.
   void AddRect(float minX, float minZ, float maxX, float maxZ, float y);
   // A box that blocks every floor surface inside its footprint, from its bottom to its top.
-  void AddObstacle(Vector3 center, Vector3 size);
+  void AddObstacle(Vec3 center, Vec3 size);
 
   bool Empty() const { return triangles_.empty(); }
   // x, y, z of each vertex in turn.
@@ -29,7 +29,7 @@ class NavFloor {
   const std::vector<NavBox>& Obstacles() const { return obstacles_; }
 
  private:
-  int AddVertex(Vector3 v);
+  int AddVertex(Vec3 v);
 
   std::vector<float> vertices_;
   std::vector<int> triangles_;

@@ -206,7 +206,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavFloor& floor, const NavBuildSet
   return std::make_unique<NavMesh>(std::move(detour));
 }
 
-bool NavMesh::CalculatePath(Vector3 start, Vector3 end, std::vector<Vector3>& corners) const {
+bool NavMesh::CalculatePath(Vec3 start, Vec3 end, std::vector<Vec3>& corners) const {
   corners.clear();
   Detour& d = *detour_;
   const float startPos[3] = {start.x, start.y, start.z};

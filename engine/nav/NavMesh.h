@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/nav/NavFloor.h"
 
 namespace engine {
@@ -41,7 +41,7 @@ class NavMesh {
   // The corners of the shortest path over all areas, from start to end, both taken onto the mesh (which
   // lies up to about a cell height above the floor it was built from). False, with no corners, when
   // either point is more than querySnapDistance off the mesh or no complete path joins them.
-  bool CalculatePath(Vector3 start, Vector3 end, std::vector<Vector3>& corners) const;
+  bool CalculatePath(Vec3 start, Vec3 end, std::vector<Vec3>& corners) const;
 
   int PolygonCount() const;
 

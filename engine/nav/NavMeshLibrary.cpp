@@ -39,7 +39,7 @@ void NavMeshLibrary::SetActive(std::shared_ptr<const NavMesh> mesh) { TheLibrary
 
 const NavMesh* NavMeshLibrary::Active() { return TheLibrary().active.get(); }
 
-bool NavMeshLibrary::CalculatePath(Vector3 start, Vector3 end, std::vector<Vector3>& corners) {
+bool NavMeshLibrary::CalculatePath(Vec3 start, Vec3 end, std::vector<Vec3>& corners) {
   const NavMesh* mesh = Active();
   if (!mesh) {
     corners.clear();

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/nav/NavFloor.h"
 #include "engine/nav/NavMesh.h"
 
@@ -27,7 +27,7 @@ class NavMeshLibrary {
   static const NavMesh* Active();
 
   // A path over the active mesh; false, with no corners, when there is none or no mesh is active.
-  static bool CalculatePath(Vector3 start, Vector3 end, std::vector<Vector3>& corners);
+  static bool CalculatePath(Vec3 start, Vec3 end, std::vector<Vec3>& corners);
 
   // Forgets every mesh; for tests.
   static void Reset();

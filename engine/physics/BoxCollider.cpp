@@ -3,50 +3,50 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathFunctions.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 constexpr float kParallel = 1e-12f;
 
 }  // namespace
 
-void BoxCollider::SetCenter(Vector3 center) {
+void BoxCollider::SetCenter(Vec3 center) {
   center_ = center;
   ShapeChanged();
 }
 
-void BoxCollider::SetSize(Vector3 size) {
+void BoxCollider::SetSize(Vec3 size) {
   size_ = size;
   ShapeChanged();
 }
 
 void BoxCollider::UpdateWorldShape() {
   const SceneObject& object = sceneObject();
-  const Quaternion rotation = object.rotation();
-  worldCenter_ = object.TransformPoint(center_);
-  axes_[0] = rotation * Vector3::Right();
-  axes_[1] = rotation * Vector3::Up();
-  axes_[2] = rotation * Vector3::Forward();
-  halfExtents_ = Abs(Vector3::Scale(size_, object.lossyScale())) * 0.5f;
-  const Vector3 reach = Abs(axes_[0]) * halfExtents_.x + Abs(axes_[1]) * halfExtents_.y + Abs(axes_[2]) * halfExtents_.z;
+  const Quat rotation = object.rotation();
+  worldCenter_ = object.LocalToWorld(center_);
+  axes_[0] = rotation * Vec3::Right();
+  axes_[1] = rotation * Vec3::Up();
+  axes_[2] = rotation * Vec3::Forward();
+  halfExtents_ = Abs(Vec3::Scale(size_, object.worldScale())) * 0.5f;
+  const Vec3 reach = Abs(axes_[0]) * halfExtents_.x + Abs(axes_[1]) * halfExtents_.y + Abs(axes_[2]) * halfExtents_.z;
   SetBounds(worldCenter_ - reach, worldCenter_ + reach);
 }
 
-bool BoxCollider::IntersectRay(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const {
-  const Vector3 offset = ray.origin - worldCenter_;
+bool BoxCollider::IntersectRay(const Ray& ray, float maxDistance, float& distance, Vec3& normal) const {
+  const Vec3 offset = ray.origin - worldCenter_;
   const float half[3] = {halfExtents_.x, halfExtents_.y, halfExtents_.z};
-  float tNear = -Mathf::Infinity;
-  float tFar = Mathf::Infinity;
+  float tNear = -math::Infinity;
+  float tFar = math::Infinity;
   int nearAxis = -1;
   float nearSign = 0.0f;
   for (int i = 0; i < 3; ++i) {
-    const float origin = Vector3::Dot(offset, axes_[i]);
-    const float direction = Vector3::Dot(ray.direction, axes_[i]);
+    const float origin = Vec3::Dot(offset, axes_[i]);
+    const float direction = Vec3::Dot(ray.direction, axes_[i]);
     if (std::fabs(direction) < kParallel) {
       if (std::fabs(origin) > half[i]) return false;
       continue;

@@ -8,21 +8,21 @@ namespace engine {
 
 class BoxCollider : public Collider {
  public:
-  Vector3 center() const { return center_; }
-  void SetCenter(Vector3 center);
-  Vector3 size() const { return size_; }
-  void SetSize(Vector3 size);
+  Vec3 center() const { return center_; }
+  void SetCenter(Vec3 center);
+  Vec3 size() const { return size_; }
+  void SetSize(Vec3 size);
 
  private:
   void UpdateWorldShape() override;
-  bool IntersectRay(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const override;
+  bool IntersectRay(const Ray& ray, float maxDistance, float& distance, Vec3& normal) const override;
 
-  Vector3 center_;
-  Vector3 size_ = Vector3::One();
+  Vec3 center_;
+  Vec3 size_ = Vec3::One();
   // World shape: centre, unit axes and half extents along them.
-  Vector3 worldCenter_;
-  Vector3 axes_[3];
-  Vector3 halfExtents_;
+  Vec3 worldCenter_;
+  Vec3 axes_[3];
+  Vec3 halfExtents_;
 };
 
 }  // namespace engine

@@ -9,9 +9,9 @@ Collider::~Collider() { Physics::Unregister(*this); }
 
 int Collider::layer() const { return sceneObject().layer(); }
 
-void Collider::OnEnable() { Physics::Register(*this); }
+void Collider::OnActivated() { Physics::Register(*this); }
 
-void Collider::OnDisable() { Physics::Unregister(*this); }
+void Collider::OnDeactivated() { Physics::Unregister(*this); }
 
 void Collider::ShapeChanged() {
   if (registryIndex_ != kNotRegistered) UpdateWorldShape();

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/physics/Ray.h"
 #include "engine/scene/Component.h"
 
@@ -17,15 +17,15 @@ class Collider : public Component {
 
   int layer() const;
   // The world box around the shape, as of the last update of the cache.
-  Vector3 boundsMin() const { return boundsMin_; }
-  Vector3 boundsMax() const { return boundsMax_; }
+  Vec3 boundsMin() const { return boundsMin_; }
+  Vec3 boundsMax() const { return boundsMax_; }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
   // A change of the shape's own settings; brings the cache up to date.
   void ShapeChanged();
-  void SetBounds(Vector3 min, Vector3 max) {
+  void SetBounds(Vec3 min, Vec3 max) {
     boundsMin_ = min;
     boundsMax_ = max;
   }
@@ -37,12 +37,12 @@ class Collider : public Component {
   virtual void UpdateWorldShape() = 0;
   // Distance along the ray to the first surface point within maxDistance, with the normal there. A ray
   // that starts inside the shape does not hit it.
-  virtual bool IntersectRay(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const = 0;
+  virtual bool IntersectRay(const Ray& ray, float maxDistance, float& distance, Vec3& normal) const = 0;
 
   static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
   std::size_t registryIndex_ = kNotRegistered;
-  Vector3 boundsMin_;
-  Vector3 boundsMax_;
+  Vec3 boundsMin_;
+  Vec3 boundsMax_;
 };
 
 }  // namespace engine

@@ -25,9 +25,9 @@ bool OnMaskedLayer(const Collider& collider, std::int32_t layerMask) {
 }
 
 // The slab test against the collider's world box: a cheap rejection before the exact shape.
-bool MayHit(const Collider& collider, const Ray& ray, Vector3 inverseDirection, float maxDistance) {
-  const Vector3 min = collider.boundsMin();
-  const Vector3 max = collider.boundsMax();
+bool MayHit(const Collider& collider, const Ray& ray, Vec3 inverseDirection, float maxDistance) {
+  const Vec3 min = collider.boundsMin();
+  const Vec3 max = collider.boundsMax();
   const float tx1 = (min.x - ray.origin.x) * inverseDirection.x;
   const float tx2 = (max.x - ray.origin.x) * inverseDirection.x;
   const float ty1 = (min.y - ray.origin.y) * inverseDirection.y;
@@ -49,16 +49,16 @@ void Physics::SyncWorldShapes() {
   registry.syncedGeneration = SceneObject::TransformGeneration();
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::int32_t layerMask) {
+bool Physics::CastRay(const Ray& ray, RayHit& hit, float maxDistance, std::int32_t layerMask) {
   SyncWorldShapes();
-  const Vector3 inverse{1.0f / ray.direction.x, 1.0f / ray.direction.y, 1.0f / ray.direction.z};
+  const Vec3 inverse{1.0f / ray.direction.x, 1.0f / ray.direction.y, 1.0f / ray.direction.z};
   Collider* nearest = nullptr;
   float nearestDistance = maxDistance;
-  Vector3 nearestNormal;
+  Vec3 nearestNormal;
   for (Collider* collider : TheRegistry().colliders) {
     if (!OnMaskedLayer(*collider, layerMask) || !MayHit(*collider, ray, inverse, nearestDistance)) continue;
     float distance = 0.0f;
-    Vector3 normal;
+    Vec3 normal;
     if (collider->IntersectRay(ray, nearestDistance, distance, normal) && (!nearest || distance < nearestDistance)) {
       nearest = collider;
       nearestDistance = distance;
@@ -73,13 +73,13 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::i
   return true;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::int32_t layerMask) {
+std::vector<RayHit> Physics::CastRayAll(const Ray& ray, float maxDistance, std::int32_t layerMask) {
   SyncWorldShapes();
-  const Vector3 inverse{1.0f / ray.direction.x, 1.0f / ray.direction.y, 1.0f / ray.direction.z};
-  std::vector<RaycastHit> hits;
+  const Vec3 inverse{1.0f / ray.direction.x, 1.0f / ray.direction.y, 1.0f / ray.direction.z};
+  std::vector<RayHit> hits;
   for (Collider* collider : TheRegistry().colliders) {
     if (!OnMaskedLayer(*collider, layerMask) || !MayHit(*collider, ray, inverse, maxDistance)) continue;
-    RaycastHit hit;
+    RayHit hit;
     if (collider->IntersectRay(ray, maxDistance, hit.distance, hit.normal)) {
       hit.collider = Ref<Collider>(collider);
       hit.point = ray.GetPoint(hit.distance);
@@ -87,7 +87,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     }
   }
   std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+                   [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
   return hits;
 }
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathFunctions.h"
 #include "engine/physics/Ray.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 
 namespace engine {
 
@@ -20,10 +20,10 @@ class Physics {
   static constexpr std::int32_t kAllLayers = ~0;
 
   // The nearest hit within maxDistance on the masked layers.
-  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+  static bool CastRay(const Ray& ray, RayHit& hit, float maxDistance = math::Infinity,
                       std::int32_t layerMask = kDefaultRaycastLayers);
   // Every hit within maxDistance on the masked layers, nearest first.
-  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
+  static std::vector<RayHit> CastRayAll(const Ray& ray, float maxDistance = math::Infinity,
                                             std::int32_t layerMask = kDefaultRaycastLayers);
 
   static std::size_t ColliderCount();

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void SphereCollider::SetCenter(Vector3 center) {
+void SphereCollider::SetCenter(Vec3 center) {
   center_ = center;
   ShapeChanged();
 }
@@ -19,19 +19,19 @@ void SphereCollider::SetRadius(float radius) {
 
 void SphereCollider::UpdateWorldShape() {
   const SceneObject& object = sceneObject();
-  const Vector3 scale = object.lossyScale();
-  worldCenter_ = object.TransformPoint(center_);
+  const Vec3 scale = object.worldScale();
+  worldCenter_ = object.LocalToWorld(center_);
   worldRadius_ = std::fabs(radius_) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-  const Vector3 reach{worldRadius_, worldRadius_, worldRadius_};
+  const Vec3 reach{worldRadius_, worldRadius_, worldRadius_};
   SetBounds(worldCenter_ - reach, worldCenter_ + reach);
 }
 
-bool SphereCollider::IntersectRay(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const {
+bool SphereCollider::IntersectRay(const Ray& ray, float maxDistance, float& distance, Vec3& normal) const {
   if (worldRadius_ <= 0.0f) return false;
-  const Vector3 offset = ray.origin - worldCenter_;
+  const Vec3 offset = ray.origin - worldCenter_;
   const float outside = offset.SqrMagnitude() - worldRadius_ * worldRadius_;
   if (outside <= 0.0f) return false;
-  const float along = Vector3::Dot(offset, ray.direction);
+  const float along = Vec3::Dot(offset, ray.direction);
   if (along >= 0.0f) return false;
   const float discriminant = along * along - outside;
   if (discriminant < 0.0f) return false;

@@ -8,18 +8,18 @@ namespace engine {
 
 class SphereCollider : public Collider {
  public:
-  Vector3 center() const { return center_; }
-  void SetCenter(Vector3 center);
+  Vec3 center() const { return center_; }
+  void SetCenter(Vec3 center);
   float radius() const { return radius_; }
   void SetRadius(float radius);
 
  private:
   void UpdateWorldShape() override;
-  bool IntersectRay(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const override;
+  bool IntersectRay(const Ray& ray, float maxDistance, float& distance, Vec3& normal) const override;
 
-  Vector3 center_;
+  Vec3 center_;
   float radius_ = 0.5f;
-  Vector3 worldCenter_;
+  Vec3 worldCenter_;
   float worldRadius_ = 0.5f;
 };
 

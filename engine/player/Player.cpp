@@ -13,7 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace engine {
 namespace {
@@ -27,7 +27,7 @@ Player*& CurrentPlayer() {
 
 Player::Player() {
   CurrentPlayer() = this;
-  Input::SetOverUITest(&EventSystem::IsPointerOverUI);
+  Input::SetOverUITest(&PointerRouter::IsPointerOverUI);
 }
 
 Player::~Player() {
@@ -67,31 +67,31 @@ void Player::RunPhase(FramePhase phase) {
     case FramePhase::Services:
       MainThreadQueue::Drain();
       break;
-    case FramePhase::Start:
+    case FramePhase::FirstFrame:
       Scene::RunStarts();
       break;
-    case FramePhase::Update:
+    case FramePhase::Tick:
       Scene::RunUpdates();
       break;
     case FramePhase::Routines:
       RoutineRunner::ResumeFrameWaits();
       break;
-    case FramePhase::LateUpdate:
+    case FramePhase::LateTick:
       Scene::RunLateUpdates();
       break;
     case FramePhase::EndOfFrame:
       RoutineRunner::ResumeEndOfFrame();
       break;
     case FramePhase::Tweens:
-      Tweens::Update();
+      Tweens::Tick();
       SplineFollower::UpdateAll();
       break;
     case FramePhase::Input:
-      EventSystem::ProcessInput();
+      PointerRouter::ProcessInput();
       break;
     case FramePhase::Render:
       ImmediateGui::BeginFrame();
-      Scene::RunGUI();
+      Scene::RunDrawLabels();
       renderer_->RenderFrame();
       break;
   }
@@ -111,7 +111,7 @@ void Player::Step(float frameTime) {
 }
 
 void Player::RunHeadless(double seconds, float frameTime) {
-  while (!QuitRequested() && Time::unscaledTime() < seconds) Step(frameTime);
+  while (!QuitRequested() && Time::realElapsed() < seconds) Step(frameTime);
   Quit();
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 // The frame loop. Each frame runs, in this order:
-//   1. the clock advances (scaled time = unscaled time x timeScale) and the pointer takes the input fed
+//   1. the clock advances (scaled time = unscaled time x clockRate) and the pointer takes the input fed
 //      since the last frame;
 //   2. Services: the main-thread queue delivers the stand-ins' due callbacks, then services handlers run;
 //   3. Input: the UI event system first, then world taps;
-//   4. Start: Start of the components that became active and enabled since the last frame;
-//   5. Update: Update of every active, enabled component, in scene order (roots in order, each depth
+//   4. FirstFrame: OnFirstFrame of the components that became active and enabled since the last frame;
+//   5. Tick: Tick of every active, enabled component, in scene order (roots in order, each depth
 //      first in child order);
 //   6. Routines: routines whose frame or delay wait has run out resume;
-//   7. LateUpdate: LateUpdate of every active, enabled component, in scene order;
+//   7. LateTick: LateTick of every active, enabled component, in scene order;
 //   8. Tweens: tweens and spline followers;
-//   9. Render: OnGUI of every active, enabled component in scene order (it makes the frame's
+//   9. Render: OnDrawLabels of every active, enabled component in scene order (it makes the frame's
 //      immediate-mode labels), then the active renderer draws the UI canvases and then the labels
 //      (headless: counts the frame);
 //  10. EndOfFrame: routines waiting for the end of the frame resume (the routine host's end-of-frame
@@ -19,8 +19,8 @@
 // Modules fill the phases by registering handlers; in each phase the scene's or routines' own step runs
 // first, then the handlers in registration order.
 //
-// Focus, pause and quit reach every active, enabled component (OnApplicationFocus, OnApplicationPause,
-// OnApplicationQuit) in scene order, then the registered handlers.
+// Focus, pause and quit reach every active, enabled component (OnFocusChanged, OnPauseChanged,
+// OnQuit) in scene order, then the registered handlers.
 
 #include <array>
 #include <atomic>
@@ -36,10 +36,10 @@ namespace engine {
 enum class FramePhase : std::size_t {
   Services,
   Input,
-  Start,
-  Update,
+  FirstFrame,
+  Tick,
   Routines,
-  LateUpdate,
+  LateTick,
   Tweens,
   Render,
   EndOfFrame,

@@ -31,7 +31,7 @@ void ImmediateGui::Label(const GuiRect& rect, std::string_view text, const GuiSt
   State().labels.push_back({rect, std::string(text), style});
 }
 
-Vector2 ImmediateGui::CalcSize(std::string_view text, const GuiStyle& style) {
+Vec2 ImmediateGui::CalcSize(std::string_view text, const GuiStyle& style) {
   if (const TextMeasure& measure = State().measure) return measure(text, style);
   const float size = static_cast<float>(style.fontSize);
   return {static_cast<float>(CharacterCount(text)) * size * 0.5f, size};

@@ -1,5 +1,5 @@
 #pragma once
-// Immediate-mode labels: components call Label from their OnGUI, which the player runs every frame in
+// Immediate-mode labels: components call Label from their OnDrawLabels, which the player runs every frame in
 // the render phase. The frame's labels are drawn by the active renderer after the UI canvases and stay
 // readable until the next frame's GUI pass begins; nothing carries over into the next frame.
 // GUI rectangles are in screen pixels from the screen's top left, y downward.
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/math/Vector2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 
@@ -54,13 +54,13 @@ struct GuiLabel {
 class ImmediateGui {
  public:
   // The size of the text on one line in the style, in screen pixels.
-  using TextMeasure = std::function<Vector2(std::string_view text, const GuiStyle& style)>;
+  using TextMeasure = std::function<Vec2(std::string_view text, const GuiStyle& style)>;
 
   // Draws the text in the rectangle this frame; the text is clipped to the rectangle.
   static void Label(const GuiRect& rect, std::string_view text, const GuiStyle& style);
   // The text's size on one line: the active renderer's measure, else half the font size per character
   // and one font size high.
-  static Vector2 CalcSize(std::string_view text, const GuiStyle& style);
+  static Vec2 CalcSize(std::string_view text, const GuiStyle& style);
 
   // The labels of this frame's GUI pass (after the frame: of the last frame), in call order.
   static const std::vector<GuiLabel>& Labels();

@@ -5,22 +5,22 @@
 #include "engine/render/ImmediateGui.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FadeGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 namespace {
 
 Rect ScreenRect(const SceneObject& object, const Rect& local) {
-  const Vector3 corners[4] = {
-      object.TransformPoint({local.x, local.y, 0.0f}),
-      object.TransformPoint({local.x + local.width, local.y, 0.0f}),
-      object.TransformPoint({local.x, local.y + local.height, 0.0f}),
-      object.TransformPoint({local.x + local.width, local.y + local.height, 0.0f}),
+  const Vec3 corners[4] = {
+      object.LocalToWorld({local.x, local.y, 0.0f}),
+      object.LocalToWorld({local.x + local.width, local.y, 0.0f}),
+      object.LocalToWorld({local.x, local.y + local.height, 0.0f}),
+      object.LocalToWorld({local.x + local.width, local.y + local.height, 0.0f}),
   };
   float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const Vector3& c : corners) {
+  for (const Vec3& c : corners) {
     minX = std::min(minX, c.x);
     maxX = std::max(maxX, c.x);
     minY = std::min(minY, c.y);
@@ -30,7 +30,7 @@ Rect ScreenRect(const SceneObject& object, const Rect& local) {
 }
 
 void Collect(const SceneObject& object, float alpha, std::vector<WidgetDraw>& out) {
-  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+  if (const FadeGroup* group = object.GetComponent<FadeGroup>(); group && group->enabled()) {
     alpha *= group->alpha();
   }
   if (alpha <= 0.0f) return;
@@ -39,7 +39,7 @@ void Collect(const SceneObject& object, float alpha, std::vector<WidgetDraw>& ou
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     const SceneObject& child = object.GetChild(i);
-    if (!child.activeSelf() || child.IsDestroyed()) continue;
+    if (!child.IsActiveSelf() || child.IsDestroyed()) continue;
     if (const Canvas* nested = child.GetComponent<Canvas>(); nested && nested->enabled()) continue;
     Collect(child, alpha, out);
   }
@@ -53,15 +53,15 @@ void Renderer::RenderFrame() {
   for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) DrawCanvas(**it);
   for (const GuiLabel& label : ImmediateGui::Labels()) DrawLabel(label);
   EndFrame();
-  ++frameCount_;
+  ++frameIndex_;
 }
 
 void Renderer::CollectWidgets(const Canvas& canvas, std::vector<WidgetDraw>& out) {
   out.clear();
   const SceneObject& root = canvas.sceneObject();
-  if (!root.activeInHierarchy()) return;
+  if (!root.IsActiveInTree()) return;
   // Groups above the canvas count too.
-  const float above = root.parent() ? CanvasGroup::EffectiveAlpha(*root.parent()) : 1.0f;
+  const float above = root.parent() ? FadeGroup::EffectiveAlpha(*root.parent()) : 1.0f;
   Collect(root, above, out);
 }
 

@@ -28,7 +28,7 @@ class Renderer {
 
   // Begin, every enabled canvas in layer order, the immediate-mode labels, end.
   void RenderFrame();
-  std::uint64_t frameCount() const { return frameCount_; }
+  std::uint64_t frameIndex() const { return frameIndex_; }
 
   // The active, enabled widgets of the canvas in drawing order: parents before their children, earlier
   // siblings before later ones. Subtrees of other enabled canvases are left to those canvases; widgets
@@ -43,7 +43,7 @@ class Renderer {
 
  private:
   std::vector<Canvas*> canvases_;
-  std::uint64_t frameCount_ = 0;
+  std::uint64_t frameIndex_ = 0;
 };
 
 }  // namespace engine

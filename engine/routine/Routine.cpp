@@ -52,7 +52,7 @@ bool RoutineHandle::Awaiter::await_suspend(RoutineCoroutine awaiting) const {
 void NextFrame::await_suspend(RoutineCoroutine awaiting) const {
   detail::RoutineState& state = *awaiting.promise().state;
   state.wait = detail::RoutineWait::Frame;
-  state.waitFrame = Time::frameCount();
+  state.waitFrame = Time::frameIndex();
 }
 
 void EndOfFrame::await_suspend(RoutineCoroutine awaiting) const {
@@ -61,18 +61,18 @@ void EndOfFrame::await_suspend(RoutineCoroutine awaiting) const {
   state.waitPass = detail::EndOfFramePass();
 }
 
-void WaitForSeconds::await_suspend(RoutineCoroutine awaiting) const {
+void WaitSeconds::await_suspend(RoutineCoroutine awaiting) const {
   detail::RoutineState& state = *awaiting.promise().state;
   state.wait = detail::RoutineWait::ScaledTime;
-  state.waitFrame = Time::frameCount();
-  state.deadline = Time::time() + seconds;
+  state.waitFrame = Time::frameIndex();
+  state.deadline = Time::elapsed() + seconds;
 }
 
-void WaitForSecondsRealtime::await_suspend(RoutineCoroutine awaiting) const {
+void WaitRealSeconds::await_suspend(RoutineCoroutine awaiting) const {
   detail::RoutineState& state = *awaiting.promise().state;
   state.wait = detail::RoutineWait::RealTime;
-  state.waitFrame = Time::frameCount();
-  state.deadline = Time::unscaledTime() + seconds;
+  state.waitFrame = Time::frameIndex();
+  state.deadline = Time::realElapsed() + seconds;
 }
 
 }  // namespace engine

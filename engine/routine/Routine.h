@@ -3,8 +3,8 @@
 // co_awaits one of:
 //   NextFrame{}                 resume in the routines phase of the next frame;
 //   EndOfFrame{}                resume at the end of this frame (the next frame's end when already there);
-//   WaitForSeconds{s}           resume in the first routines phase at least s seconds of scaled time later;
-//   WaitForSecondsRealtime{s}   the same on unscaled time;
+//   WaitSeconds{s}           resume in the first routines phase at least s seconds of scaled time later;
+//   WaitRealSeconds{s}   the same on unscaled time;
 //   another Routine             start it on the same host (its first step runs at once) and resume when it
 //                               has ended; stopping this routine stops that one too;
 //   a RoutineHandle             resume when that routine has ended or was stopped.
@@ -66,14 +66,14 @@ struct EndOfFrame {
   void await_resume() const noexcept {}
 };
 
-struct WaitForSeconds {
+struct WaitSeconds {
   float seconds = 0.0f;
   bool await_ready() const noexcept { return false; }
   void await_suspend(RoutineCoroutine awaiting) const;
   void await_resume() const noexcept {}
 };
 
-struct WaitForSecondsRealtime {
+struct WaitRealSeconds {
   float seconds = 0.0f;
   bool await_ready() const noexcept { return false; }
   void await_suspend(RoutineCoroutine awaiting) const;

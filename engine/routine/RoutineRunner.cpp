@@ -100,9 +100,9 @@ bool IsDue(const RoutineState& state, std::int64_t frame) {
     case RoutineWait::Frame:
       return state.waitFrame < frame;
     case RoutineWait::ScaledTime:
-      return state.waitFrame < frame && Time::time() >= state.deadline;
+      return state.waitFrame < frame && Time::elapsed() >= state.deadline;
     case RoutineWait::RealTime:
-      return state.waitFrame < frame && Time::unscaledTime() >= state.deadline;
+      return state.waitFrame < frame && Time::realElapsed() >= state.deadline;
     case RoutineWait::Routine: {
       const StatePtr awaited = state.awaited.lock();
       return !awaited || awaited->ended;
@@ -139,7 +139,7 @@ std::uint64_t EndOfFramePass() { return State().endOfFramePass; }
 
 }  // namespace detail
 
-RoutineHandle RoutineRunner::Start(Routine routine, const void* host) {
+RoutineHandle RoutineRunner::Begin(Routine routine, const void* host) {
   const StatePtr state = detail::LaunchRoutine(std::move(routine), host);
   return state->ended ? RoutineHandle() : RoutineHandle(state);
 }
@@ -170,7 +170,7 @@ std::size_t RoutineRunner::RunningCount(const void* host) {
 
 void RoutineRunner::ResumeFrameWaits() {
   const Walk walk;
-  const std::int64_t frame = Time::frameCount();
+  const std::int64_t frame = Time::frameIndex();
   auto& routines = State().routines;
   const std::size_t count = routines.size();
   for (std::size_t i = 0; i < count; ++i) {

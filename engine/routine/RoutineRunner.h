@@ -17,7 +17,7 @@ namespace engine {
 class RoutineRunner {
  public:
   // Runs the routine's first step now; returns no handle when it ended in that step.
-  static RoutineHandle Start(Routine routine, const void* host = nullptr);
+  static RoutineHandle Begin(Routine routine, const void* host = nullptr);
   // Stops the routine; from inside itself, it stops at its next wait. An empty or ended handle is ignored.
   static void Stop(const RoutineHandle& handle);
   static void StopAll(const void* host);

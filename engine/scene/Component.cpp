@@ -23,7 +23,7 @@ void Component::SetEnabled(bool enabled) {
   Refresh();
 }
 
-bool Component::IsActiveAndEnabled() const { return !destroyed_ && enabled_ && owner_->activeInHierarchy(); }
+bool Component::IsActiveAndEnabled() const { return !destroyed_ && enabled_ && owner_->IsActiveInTree(); }
 
 void Component::Destroy() {
   if (destroyed_) return;
@@ -35,11 +35,11 @@ void Component::Destroy() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (destroyed_ || !owner_->activeInHierarchy()) {
+  if (destroyed_ || !owner_->IsActiveInTree()) {
     Log::Error("Routine not started: scene object '" + name() + "' is inactive");
     return {};
   }
-  return RoutineRunner::Start(std::move(routine), this);
+  return RoutineRunner::Begin(std::move(routine), this);
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) { RoutineRunner::Stop(handle); }
@@ -59,64 +59,64 @@ void Component::Guarded(std::string_view hook, F&& call) {
 
 void Component::Refresh() {
   if (destroyed_) return;
-  if (!awake_ && owner_->activeInHierarchy()) {
+  if (!awake_ && owner_->IsActiveInTree()) {
     awake_ = true;
-    Guarded("Awake", [this] { Awake(); });
+    Guarded("OnWake", [this] { OnWake(); });
     if (destroyed_) return;
   }
-  const bool shouldBeEnabled = enabled_ && owner_->activeInHierarchy();
+  const bool shouldBeEnabled = enabled_ && owner_->IsActiveInTree();
   if (shouldBeEnabled && !enabledState_) {
     enabledState_ = true;
-    Guarded("OnEnable", [this] { OnEnable(); });
+    Guarded("OnActivated", [this] { OnActivated(); });
     if (!destroyed_ && !started_) Scene::QueueStart(*this);
   } else if (!shouldBeEnabled && enabledState_) {
     enabledState_ = false;
-    Guarded("OnDisable", [this] { OnDisable(); });
+    Guarded("OnDeactivated", [this] { OnDeactivated(); });
   }
-  if (!destroyed_ && !owner_->activeInHierarchy()) StopAllRoutines();
+  if (!destroyed_ && !owner_->IsActiveInTree()) StopAllRoutines();
 }
 
-void Component::RunStart() {
+void Component::RunFirstFrame() {
   startQueued_ = false;
   if (started_ || !IsActiveAndEnabled()) return;
   started_ = true;
-  Guarded("Start", [this] { Start(); });
+  Guarded("OnFirstFrame", [this] { OnFirstFrame(); });
 }
 
-void Component::RunUpdate() {
-  if (started_ && IsActiveAndEnabled()) Guarded("Update", [this] { Update(); });
+void Component::RunTick() {
+  if (started_ && IsActiveAndEnabled()) Guarded("Tick", [this] { Tick(); });
 }
 
-void Component::RunLateUpdate() {
-  if (started_ && IsActiveAndEnabled()) Guarded("LateUpdate", [this] { LateUpdate(); });
+void Component::RunLateTick() {
+  if (started_ && IsActiveAndEnabled()) Guarded("LateTick", [this] { LateTick(); });
 }
 
-void Component::RunGUI() {
-  if (started_ && IsActiveAndEnabled()) Guarded("OnGUI", [this] { OnGUI(); });
+void Component::RunDrawLabels() {
+  if (started_ && IsActiveAndEnabled()) Guarded("OnDrawLabels", [this] { OnDrawLabels(); });
 }
 
 void Component::RunFocus(bool focused) {
-  if (IsActiveAndEnabled()) Guarded("OnApplicationFocus", [this, focused] { OnApplicationFocus(focused); });
+  if (IsActiveAndEnabled()) Guarded("OnFocusChanged", [this, focused] { OnFocusChanged(focused); });
 }
 
 void Component::RunPause(bool paused) {
-  if (IsActiveAndEnabled()) Guarded("OnApplicationPause", [this, paused] { OnApplicationPause(paused); });
+  if (IsActiveAndEnabled()) Guarded("OnPauseChanged", [this, paused] { OnPauseChanged(paused); });
 }
 
 void Component::RunQuit() {
-  if (IsActiveAndEnabled()) Guarded("OnApplicationQuit", [this] { OnApplicationQuit(); });
+  if (IsActiveAndEnabled()) Guarded("OnQuit", [this] { OnQuit(); });
 }
 
 void Component::RunDisableForDestroy() {
   if (enabledState_) {
     enabledState_ = false;
-    Guarded("OnDisable", [this] { OnDisable(); });
+    Guarded("OnDeactivated", [this] { OnDeactivated(); });
   }
   StopAllRoutines();
 }
 
 void Component::RunDestroy() {
-  if (awake_) Guarded("OnDestroy", [this] { OnDestroy(); });
+  if (awake_) Guarded("OnFreed", [this] { OnFreed(); });
 }
 
 }  // namespace engine

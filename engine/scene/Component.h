@@ -1,16 +1,16 @@
 #pragma once
 // The base of everything attached to a scene object. The scene calls the life-cycle hooks:
-//   Awake       once, when its object is first active in the hierarchy (at once when added to an active
-//               object);
-//   OnEnable    after Awake, and each time it becomes active and enabled;
-//   Start       once, in the start phase of the frame after it first became active and enabled, before its
-//               first Update;
-//   Update, LateUpdate   every frame while active and enabled, once started;
-//   OnGUI       every frame in the render phase while active and enabled, once started: the place for
-//               immediate-mode labels (engine/render/ImmediateGui.h);
-//   OnDisable   each time it stops being active and enabled, and before OnDestroy;
-//   OnDestroy   once, when it or its object is destroyed, if it was awake;
-//   OnApplicationFocus, OnApplicationPause, OnApplicationQuit   while active and enabled.
+//   OnWake           once, when its object is first active in the tree (at once when added to an active
+//                    object);
+//   OnActivated      after OnWake, and each time it becomes active and enabled;
+//   OnFirstFrame     once, in the first-frame phase of the frame after it first became active and enabled,
+//                    before its first Tick;
+//   Tick, LateTick   every frame while active and enabled, once started;
+//   OnDrawLabels     every frame in the render phase while active and enabled, once started: the place for
+//                    immediate-mode labels (engine/render/ImmediateGui.h);
+//   OnDeactivated    each time it stops being active and enabled, and before OnFreed;
+//   OnFreed          once, when it or its object is destroyed, if it was awake;
+//   OnFocusChanged, OnPauseChanged, OnQuit   while active and enabled.
 // An exception from a hook is logged as an error and the scene goes on. Nothing is called on a component
 // once it is destroyed.
 
@@ -42,7 +42,7 @@ class Component : public Trackable {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
   bool IsDestroyed() const { return destroyed_; }
-  // Runs OnDisable and OnDestroy now; the memory goes at the end of the frame.
+  // Runs OnDeactivated and OnFreed now; the memory goes at the end of the frame.
   void Destroy();
 
   template <typename T>
@@ -56,17 +56,17 @@ class Component : public Trackable {
   void StopAllRoutines();
 
  protected:
-  virtual void Awake() {}
-  virtual void OnEnable() {}
-  virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void OnGUI() {}
-  virtual void OnDisable() {}
-  virtual void OnDestroy() {}
-  virtual void OnApplicationFocus(bool /*focused*/) {}
-  virtual void OnApplicationPause(bool /*paused*/) {}
-  virtual void OnApplicationQuit() {}
+  virtual void OnWake() {}
+  virtual void OnActivated() {}
+  virtual void OnFirstFrame() {}
+  virtual void Tick() {}
+  virtual void LateTick() {}
+  virtual void OnDrawLabels() {}
+  virtual void OnDeactivated() {}
+  virtual void OnFreed() {}
+  virtual void OnFocusChanged(bool /*focused*/) {}
+  virtual void OnPauseChanged(bool /*paused*/) {}
+  virtual void OnQuit() {}
 
  private:
   friend class SceneObject;
@@ -74,10 +74,10 @@ class Component : public Trackable {
 
   // Brings the callbacks in line with the current state: wakes, enables or disables as needed.
   void Refresh();
-  void RunStart();
-  void RunUpdate();
-  void RunLateUpdate();
-  void RunGUI();
+  void RunFirstFrame();
+  void RunTick();
+  void RunLateTick();
+  void RunDrawLabels();
   void RunFocus(bool focused);
   void RunPause(bool paused);
   void RunQuit();

@@ -49,7 +49,7 @@ const std::string& Scene::Name() { return State().name; }
 
 void Scene::AddBeforeFirstSceneHook(std::function<void()> hook) { State().beforeFirstScene.push_back(std::move(hook)); }
 
-void Scene::DontDestroyOnLoad(SceneObject& object) { object.root().keptAcrossLoads_ = true; }
+void Scene::KeepAcrossLoads(SceneObject& object) { object.root().keptAcrossLoads_ = true; }
 
 bool Scene::IsKeptAcrossLoads(const SceneObject& object) {
   return object.root().keptAcrossLoads_;
@@ -61,7 +61,7 @@ SceneObject& Scene::GetRoot(std::size_t index) { return *State().roots.at(index)
 
 namespace {
 SceneObject* FindActive(SceneObject& object, std::string_view name) {
-  if (!object.activeSelf() || object.IsDestroyed()) return nullptr;
+  if (!object.IsActiveSelf() || object.IsDestroyed()) return nullptr;
   if (object.name() == name) return &object;
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     if (SceneObject* found = FindActive(object.GetChild(i), name)) return found;
@@ -82,13 +82,13 @@ void Scene::RunStarts() {
   state.startsRunning.clear();
   std::swap(state.startsRunning, state.pendingStarts);
   for (const Ref<Component>& component : state.startsRunning) {
-    if (Component* live = component.Get()) live->RunStart();
+    if (Component* live = component.Get()) live->RunFirstFrame();
   }
   state.startsRunning.clear();
 }
 
 void Scene::CollectEnabled(const SceneObject& object, std::vector<Ref<Component>>& out) {
-  if (!object.activeSelf_ || object.destroyed_) return;
+  if (!object.selfActive_ || object.destroyed_) return;
   for (const auto& component : object.components_) {
     if (!component->destroyed_ && component->enabled_) out.emplace_back(component.get());
   }
@@ -110,11 +110,11 @@ void Scene::RunEachFrame(void (Component::*run)()) {
   }
 }
 
-void Scene::RunUpdates() { RunEachFrame(&Component::RunUpdate); }
+void Scene::RunUpdates() { RunEachFrame(&Component::RunTick); }
 
-void Scene::RunLateUpdates() { RunEachFrame(&Component::RunLateUpdate); }
+void Scene::RunLateUpdates() { RunEachFrame(&Component::RunLateTick); }
 
-void Scene::RunGUI() { RunEachFrame(&Component::RunGUI); }
+void Scene::RunDrawLabels() { RunEachFrame(&Component::RunDrawLabels); }
 
 void Scene::SendApplicationFocus(bool focused) {
   for (const Ref<Component>& component : EnabledInSceneOrder()) {

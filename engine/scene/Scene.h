@@ -25,7 +25,7 @@ class Scene {
   // Static set-up run once, before the first scene loads.
   static void AddBeforeFirstSceneHook(std::function<void()> hook);
   // Keeps the object's root, with its whole subtree, across later loads.
-  static void DontDestroyOnLoad(SceneObject& object);
+  static void KeepAcrossLoads(SceneObject& object);
   static bool IsKeptAcrossLoads(const SceneObject& object);
 
   static std::size_t RootCount();
@@ -39,12 +39,12 @@ class Scene {
   static std::vector<T*> FindComponents(bool includeInactive = false);
 
   // Frame phases, run by the frame loop.
-  // Start of the components that became active and enabled since the last start phase.
+  // OnFirstFrame of the components that became active and enabled since the last start phase.
   static void RunStarts();
   static void RunUpdates();
   static void RunLateUpdates();
-  // OnGUI, the immediate-mode GUI pass.
-  static void RunGUI();
+  // OnDrawLabels, the immediate-mode GUI pass.
+  static void RunDrawLabels();
   static void SendApplicationFocus(bool focused);
   static void SendApplicationPause(bool paused);
   static void SendApplicationQuit();
@@ -74,7 +74,7 @@ template <typename T>
 T* Scene::FindComponent(bool includeInactive) {
   for (const auto& root : Roots()) {
     if (root->IsDestroyed()) continue;
-    if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+    if (T* found = root->FindComponentBelow<T>(includeInactive)) return found;
   }
   return nullptr;
 }
@@ -84,7 +84,7 @@ std::vector<T*> Scene::FindComponents(bool includeInactive) {
   std::vector<T*> found;
   for (const auto& root : Roots()) {
     if (root->IsDestroyed()) continue;
-    const std::vector<T*> inRoot = root->GetComponentsInChildren<T>(includeInactive);
+    const std::vector<T*> inRoot = root->FindComponentsBelow<T>(includeInactive);
     found.insert(found.end(), inRoot.begin(), inRoot.end());
   }
   return found;

@@ -14,7 +14,7 @@ void CollectObjects(SceneObject& object, std::vector<SceneObject*>& out) {
   for (std::size_t i = 0; i < object.childCount(); ++i) CollectObjects(object.GetChild(i), out);
 }
 
-Vector3 DivideOrZero(Vector3 a, Vector3 b) {
+Vec3 DivideOrZero(Vec3 a, Vec3 b) {
   const auto divide = [](float x, float y) { return y == 0.0f ? 0.0f : x / y; };
   return {divide(a.x, b.x), divide(a.y, b.y), divide(a.z, b.z)};
 }
@@ -42,22 +42,22 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
+bool SceneObject::IsActiveInTree() const {
   for (const SceneObject* object = this; object; object = object->parent_) {
-    if (!object->activeSelf_) return false;
+    if (!object->selfActive_) return false;
   }
   return true;
 }
 
 void SceneObject::SetActive(bool active) {
-  if (activeSelf_ == active || destroyed_) return;
-  const bool wasActive = activeInHierarchy();
-  activeSelf_ = active;
+  if (selfActive_ == active || destroyed_) return;
+  const bool wasActive = IsActiveInTree();
+  selfActive_ = active;
   RefreshActivation(wasActive);
 }
 
 void SceneObject::RefreshActivation(bool wasActive) {
-  if (activeInHierarchy() == wasActive) return;
+  if (IsActiveInTree() == wasActive) return;
   // A callback may change activity again, so each nesting level has lists of its own; they are kept,
   // so that activating and deactivating allocate nothing in the steady state (pooled objects).
   struct Lists {
@@ -131,7 +131,7 @@ std::unique_ptr<Component> SceneObject::DetachComponent(const Component& compone
   return detached;
 }
 
-void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   if (destroyed_ || parent == parent_) return;
   if (parent && parent->IsChildOf(*this)) {
     Log::Error("Scene object '" + name_ + "' cannot become a child of its own descendant '" + parent->name_ + "'");
@@ -141,33 +141,33 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Log::Error("Scene object '" + name_ + "' cannot become a child of destroyed '" + parent->name_ + "'");
     return;
   }
-  const bool wasActive = activeInHierarchy();
-  const Vector3 worldPosition = position();
-  const Quaternion worldRotation = rotation();
-  const Vector3 worldScale = lossyScale();
+  const bool wasActive = IsActiveInTree();
+  const Vec3 worldPosition = position();
+  const Quat worldRotation = rotation();
+  const Vec3 oldWorldScale = worldScale();
   std::unique_ptr<SceneObject> self = DetachFromSiblings();
   parent_ = parent;
   ++transformGeneration_;
   keptAcrossLoads_ = false;
   Siblings().push_back(std::move(self));
-  if (worldPositionStays) {
+  if (keepWorld) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
-    localScale_ = parent_ ? DivideOrZero(worldScale, parent_->lossyScale()) : worldScale;
+    localScale_ = parent_ ? DivideOrZero(oldWorldScale, parent_->worldScale()) : oldWorldScale;
   }
   RefreshActivation(wasActive);
 }
 
-std::size_t SceneObject::GetSiblingIndex() const {
+std::size_t SceneObject::IndexInParent() const {
   const auto& siblings = Siblings();
   const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
   return static_cast<std::size_t>(it - siblings.begin());
 }
 
-void SceneObject::SetSiblingIndex(std::size_t index) {
+void SceneObject::SetIndexInParent(std::size_t index) {
   if (destroyed_) return;
   auto& siblings = Siblings();
-  const std::size_t from = GetSiblingIndex();
+  const std::size_t from = IndexInParent();
   const std::size_t to = std::min(index, siblings.size() - 1);
   if (from < to) {
     std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(from),
@@ -179,7 +179,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
   }
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size() - 1); }
+void SceneObject::MoveToLast() { SetIndexInParent(Siblings().size() - 1); }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
   const SceneObject* current = this;
@@ -208,30 +208,30 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
   return false;
 }
 
-Vector3 SceneObject::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 SceneObject::position() const { return parent_ ? parent_->LocalToWorld(localPosition_) : localPosition_; }
 
-void SceneObject::SetPosition(Vector3 position) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+void SceneObject::SetPosition(Vec3 position) {
+  localPosition_ = parent_ ? parent_->WorldToLocal(position) : position;
   ++transformGeneration_;
 }
 
-Quaternion SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-void SceneObject::SetRotation(Quaternion rotation) {
+void SceneObject::SetRotation(Quat rotation) {
   localRotation_ = parent_ ? parent_->rotation().Inverse() * rotation : rotation;
   ++transformGeneration_;
 }
 
-Vector3 SceneObject::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+Vec3 SceneObject::worldScale() const {
+  return parent_ ? Vec3::Scale(parent_->worldScale(), localScale_) : localScale_;
 }
 
-Vector3 SceneObject::TransformPoint(Vector3 local) const {
-  return position() + rotation() * Vector3::Scale(lossyScale(), local);
+Vec3 SceneObject::LocalToWorld(Vec3 local) const {
+  return position() + rotation() * Vec3::Scale(worldScale(), local);
 }
 
-Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
-  return DivideOrZero(rotation().Inverse() * (world - position()), lossyScale());
+Vec3 SceneObject::WorldToLocal(Vec3 world) const {
+  return DivideOrZero(rotation().Inverse() * (world - position()), worldScale());
 }
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -31,13 +31,13 @@ class SceneObject : public Trackable {
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 
-  bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool IsActiveSelf() const { return selfActive_; }
+  bool IsActiveInTree() const;
   // Wakes, enables or disables the components of the subtree whose activity changes, depth first.
   void SetActive(bool active);
 
   bool IsDestroyed() const { return destroyed_; }
-  // Runs OnDisable and OnDestroy of the whole subtree now; the memory goes at the end of the frame.
+  // Runs OnDeactivated and OnFreed of the whole subtree now; the memory goes at the end of the frame.
   void Destroy();
 
   // Hierarchy.
@@ -46,53 +46,53 @@ class SceneObject : public Trackable {
   const SceneObject& root() const;
   std::size_t childCount() const { return children_.size(); }
   SceneObject& GetChild(std::size_t index) const { return *children_.at(index); }
-  // Appends this object to the children of `parent` (or to the roots). With worldPositionStays the world
+  // Appends this object to the children of `parent` (or to the roots). With keepWorld the world
   // position, rotation and scale are kept; else the local values are. A parent inside this object's own
   // subtree is refused with an error.
-  void SetParent(SceneObject* parent, bool worldPositionStays = true);
+  void SetParent(SceneObject* parent, bool keepWorld = true);
   // The place among the siblings (children of the parent, or the roots).
-  std::size_t GetSiblingIndex() const;
-  void SetSiblingIndex(std::size_t index);
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling();
+  std::size_t IndexInParent() const;
+  void SetIndexInParent(std::size_t index);
+  void MoveToFirst() { SetIndexInParent(0); }
+  void MoveToLast();
   // A descendant by child names separated by "/", inactive ones included.
   SceneObject* Find(std::string_view path) const;
   // True for the object itself and for its descendants.
   bool IsChildOf(const SceneObject& ancestor) const;
 
   // Transform.
-  Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) {
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 position) {
     localPosition_ = position;
     ++transformGeneration_;
   }
-  Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion rotation) {
+  Quat localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quat rotation) {
     localRotation_ = rotation;
     ++transformGeneration_;
   }
-  Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
-  Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) {
+  Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 scale) {
     localScale_ = scale;
     ++transformGeneration_;
   }
-  Vector3 position() const;
-  void SetPosition(Vector3 position);
-  Quaternion rotation() const;
-  void SetRotation(Quaternion rotation);
-  Vector3 eulerAngles() const { return rotation().EulerAngles(); }
-  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  Vec3 position() const;
+  void SetPosition(Vec3 position);
+  Quat rotation() const;
+  void SetRotation(Quat rotation);
+  Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+  void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
   // World scale, ignoring the skew that rotated, unevenly scaled parents would give.
-  Vector3 lossyScale() const;
-  Vector3 TransformPoint(Vector3 local) const;
-  Vector3 InverseTransformPoint(Vector3 world) const;
-  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
-  Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
-  Vector3 forward() const { return TransformDirection(Vector3::Forward()); }
-  Vector3 right() const { return TransformDirection(Vector3::Right()); }
-  Vector3 up() const { return TransformDirection(Vector3::Up()); }
+  Vec3 worldScale() const;
+  Vec3 LocalToWorld(Vec3 local) const;
+  Vec3 WorldToLocal(Vec3 world) const;
+  Vec3 LocalToWorldDir(Vec3 local) const { return rotation() * local; }
+  Vec3 WorldToLocalDir(Vec3 world) const { return rotation().Inverse() * world; }
+  Vec3 forward() const { return LocalToWorldDir(Vec3::Forward()); }
+  Vec3 right() const { return LocalToWorldDir(Vec3::Right()); }
+  Vec3 up() const { return LocalToWorldDir(Vec3::Up()); }
   // Moves on every change of any object's local transform or parent; caches of world values compare it.
   static std::uint64_t TransformGeneration() { return transformGeneration_; }
 
@@ -107,11 +107,11 @@ class SceneObject : public Trackable {
   std::vector<T*> GetComponents() const;
   // Depth first from this object; inactive objects only when asked.
   template <typename T>
-  T* GetComponentInChildren(bool includeInactive = false) const;
+  T* FindComponentBelow(bool includeInactive = false) const;
   template <typename T>
-  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  std::vector<T*> FindComponentsBelow(bool includeInactive = false) const;
   template <typename T>
-  T* GetComponentInParent() const;
+  T* FindComponentAbove() const;
 
  private:
   friend class Scene;
@@ -127,15 +127,15 @@ class SceneObject : public Trackable {
 
   std::string name_;
   int layer_ = 0;
-  bool activeSelf_ = true;
+  bool selfActive_ = true;
   bool destroyed_ = false;
   bool keptAcrossLoads_ = false;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  Vector3 localPosition_;
-  Quaternion localRotation_;
-  Vector3 localScale_ = Vector3::One();
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_ = Vec3::One();
   static inline std::uint64_t transformGeneration_ = 0;
 };
 
@@ -169,7 +169,7 @@ std::vector<T*> SceneObject::GetComponents() const {
 
 template <typename T>
 void SceneObject::CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
-  if (!includeInactive && !activeInHierarchy()) return;
+  if (!includeInactive && !IsActiveInTree()) return;
   for (const auto& component : components_) {
     if (component->IsDestroyed()) continue;
     if (auto* match = dynamic_cast<T*>(component.get())) {
@@ -185,21 +185,21 @@ void SceneObject::CollectInChildren(std::vector<T*>& found, bool includeInactive
 }
 
 template <typename T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+T* SceneObject::FindComponentBelow(bool includeInactive) const {
   std::vector<T*> found;
   CollectInChildren(found, includeInactive, true);
   return found.empty() ? nullptr : found.front();
 }
 
 template <typename T>
-std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+std::vector<T*> SceneObject::FindComponentsBelow(bool includeInactive) const {
   std::vector<T*> found;
   CollectInChildren(found, includeInactive, false);
   return found;
 }
 
 template <typename T>
-T* SceneObject::GetComponentInParent() const {
+T* SceneObject::FindComponentAbove() const {
   for (const SceneObject* object = this; object; object = object->parent_) {
     if (T* found = object->GetComponent<T>()) return found;
   }

@@ -24,7 +24,7 @@ bool Fail(std::string& error, std::string reason) {
   return false;
 }
 
-bool ReadVector(const nlohmann::json& json, Vector3& out) {
+bool ReadVector(const nlohmann::json& json, Vec3& out) {
   if (!json.is_array() || json.size() != 3) return false;
   for (const auto& item : json) {
     if (!item.is_number()) return false;
@@ -53,9 +53,9 @@ bool ParseNode(const nlohmann::json& json, TemplateNode& node, const std::string
     } else if (key == "position") {
       if (!ReadVector(value, node.localPosition)) return Fail(error, where + ": position is not [x, y, z]");
     } else if (key == "rotation") {
-      Vector3 euler;
+      Vec3 euler;
       if (!ReadVector(value, euler)) return Fail(error, where + ": rotation is not [x, y, z] in degrees");
-      node.localRotation = Quaternion::Euler(euler);
+      node.localRotation = Quat::Euler(euler);
     } else if (key == "scale") {
       if (!ReadVector(value, node.localScale)) return Fail(error, where + ": scale is not [x, y, z]");
     } else if (key == "components") {
@@ -83,7 +83,7 @@ bool ParseNode(const nlohmann::json& json, TemplateNode& node, const std::string
       node.children.reserve(value.size());
       for (const auto& childJson : value) {
         TemplateNode& child = node.children.emplace_back();
-        child.name = "GameObject";
+        child.name = "Node";
         const auto childName = childJson.is_object() ? childJson.find("name") : childJson.end();
         const std::string label =
             childName != childJson.end() && childName->is_string() ? childName->get<std::string>() : child.name;

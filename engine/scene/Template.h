@@ -7,7 +7,7 @@
 //    "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
 //    "components": [{"type": "TQArt.WindowInfo", "fields": {"windowType": "Modal"}}],
 //    "children": [ ...the same form... ]}
-// Every member is optional: the name defaults to the last part of the path (children: "GameObject"),
+// Every member is optional: the name defaults to the last part of the path (children: "Node"),
 // "active" to true, "layer" to 0 (0 to 31), the local position to zero, the local rotation (Euler
 // angles in degrees) to none and the local scale to one. A component's "type" is the name it was
 // registered under (ComponentRegistry); its "fields" are read by its BindFields (TemplateFields).
@@ -25,8 +25,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -40,9 +40,9 @@ struct TemplateNode {
   std::string name;
   bool active = true;
   int layer = 0;
-  Vector3 localPosition;
-  Quaternion localRotation;
-  Vector3 localScale = Vector3::One();
+  Vec3 localPosition;
+  Quat localRotation;
+  Vec3 localScale = Vec3::One();
   std::vector<TemplateComponent> components;
   std::vector<TemplateNode> children;
 };

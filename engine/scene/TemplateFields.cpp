@@ -20,7 +20,7 @@ void TemplateFields::ReportUnread() const {
   }
 }
 
-bool TemplateFields::ReadVector2(const nlohmann::json& json, Vector2& value) {
+bool TemplateFields::ReadVector2(const nlohmann::json& json, Vec2& value) {
   if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number()) {
     return Mismatch("[x, y]", json);
   }
@@ -28,7 +28,7 @@ bool TemplateFields::ReadVector2(const nlohmann::json& json, Vector2& value) {
   return true;
 }
 
-bool TemplateFields::ReadVector3(const nlohmann::json& json, Vector3& value) {
+bool TemplateFields::ReadVector3(const nlohmann::json& json, Vec3& value) {
   if (!json.is_array() || json.size() != 3 || !json[0].is_number() || !json[1].is_number() || !json[2].is_number()) {
     return Mismatch("[x, y, z]", json);
   }

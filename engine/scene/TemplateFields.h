@@ -8,7 +8,7 @@
 // Field kinds and their JSON form:
 //   bool: true/false; integers: whole numbers in range; float, double: numbers; std::string: text;
 //   enumerations: a member name (enums with a name table, case ignored) or a whole number;
-//   Vector2: [x, y]; Vector3: [x, y, z]; Color: "#RRGGBB", "#RRGGBBAA" or [r, g, b, a];
+//   Vec2: [x, y]; Vec3: [x, y, z]; Color: "#RRGGBB", "#RRGGBBAA" or [r, g, b, a];
 //   Ref<SceneObject>, Ref<SomeComponent>: {"ref": "Panel/Button"}, a path of child names below the
 //     template's root ("" or "." is the root itself), or null; a component reference takes the first
 //     component of its class on that object;
@@ -37,8 +37,8 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/TypeName.h"
 #include "engine/math/Color.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
 #include "engine/resources/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -109,8 +109,8 @@ class TemplateFields {
   bool ReadRef(const nlohmann::json& json, Ref<U>& value);
   template <typename T>
   bool ReadFields(const nlohmann::json& json, T& value);
-  bool ReadVector2(const nlohmann::json& json, Vector2& value);
-  bool ReadVector3(const nlohmann::json& json, Vector3& value);
+  bool ReadVector2(const nlohmann::json& json, Vec2& value);
+  bool ReadVector3(const nlohmann::json& json, Vec3& value);
   bool ReadColor(const nlohmann::json& json, Color& value);
   bool ReadTemplate(const nlohmann::json& json, std::shared_ptr<const Template>& value);
   bool ReadSprite(const nlohmann::json& json, const Sprite*& value);
@@ -144,9 +144,9 @@ bool TemplateFields::Read(const nlohmann::json& json, T& value) {
     return true;
   } else if constexpr (std::is_enum_v<T>) {
     return ReadEnum(json, value);
-  } else if constexpr (std::is_same_v<T, Vector2>) {
+  } else if constexpr (std::is_same_v<T, Vec2>) {
     return ReadVector2(json, value);
-  } else if constexpr (std::is_same_v<T, Vector3>) {
+  } else if constexpr (std::is_same_v<T, Vec3>) {
     return ReadVector3(json, value);
   } else if constexpr (std::is_same_v<T, Color>) {
     return ReadColor(json, value);

@@ -6,7 +6,7 @@
 #include "engine/render/ImmediateGui.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/TextureImage.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, int logicalWidth, int logicalHe
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   ImmediateGui::SetTextMeasure([this](std::string_view text, const GuiStyle& style) {
     const SDL_Point size = texts_.Measure(text, PixelSize(style.fontSize), style.bold);
-    return Vector2{static_cast<float>(size.x) / pixelScale_, static_cast<float>(size.y) / pixelScale_};
+    return Vec2{static_cast<float>(size.x) / pixelScale_, static_cast<float>(size.y) / pixelScale_};
   });
 }
 
@@ -57,7 +57,7 @@ void SdlRenderer::DrawCanvas(const Canvas& canvas) {
   for (const WidgetDraw& widget : widgets_) {
     if (const auto* image = dynamic_cast<const Image*>(widget.graphic)) {
       DrawImage(*image, widget);
-    } else if (const auto* raw = dynamic_cast<const RawImage*>(widget.graphic)) {
+    } else if (const auto* raw = dynamic_cast<const TextureImage*>(widget.graphic)) {
       DrawRawImage(*raw, widget);
     } else if (const auto* text = dynamic_cast<const Text*>(widget.graphic)) {
       DrawText(*text, widget);
@@ -76,7 +76,7 @@ void SdlRenderer::DrawImage(const Image& image, const WidgetDraw& widget) {
   Color tint = image.color();
   if (sprite && !texture) tint = Multiply(tint, sprite->color);
   tint.a *= widget.groupAlpha;
-  const float fill = image.type() == Image::Type::Filled ? image.fillAmount() : 1.0f;
+  const float fill = image.type() == Image::Type::Filled ? image.fillLevel() : 1.0f;
   if (tint.a <= 0.0f || fill <= 0.0f || widget.screenRect.width <= 0.0f || widget.screenRect.height <= 0.0f) return;
 
   SDL_FRect target = ToTarget(widget.screenRect);
@@ -84,7 +84,7 @@ void SdlRenderer::DrawImage(const Image& image, const WidgetDraw& widget) {
   DrawPicture(texture, {0.0f, 0.0f, fill, 1.0f}, target, tint);
 }
 
-void SdlRenderer::DrawRawImage(const RawImage& image, const WidgetDraw& widget) {
+void SdlRenderer::DrawRawImage(const TextureImage& image, const WidgetDraw& widget) {
   Color tint = image.color();
   tint.a *= widget.groupAlpha;
   if (tint.a <= 0.0f || widget.screenRect.width <= 0.0f || widget.screenRect.height <= 0.0f) return;

@@ -68,7 +68,7 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::PollEvents(Player& player) {
   const auto pointer = [this](int x, int y) {
-    return Vector2{static_cast<float>(x), static_cast<float>(logicalHeight_ - y)};
+    return Vec2{static_cast<float>(x), static_cast<float>(logicalHeight_ - y)};
   };
   SDL_Event event;
   while (SDL_PollEvent(&event)) {

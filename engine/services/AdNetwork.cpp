@@ -49,20 +49,20 @@ AdFormatSettings Defaults(AdFormat format) {
   s.loadFailMessage = "No fill.";
   s.showFailMessage = "The ad failed to show.";
   s.adapter = "SimulatedNetworkAdapter";
-  s.paid.currencyCode = "USD";
-  s.paid.precision = AdValue::Precision::Estimated;
+  s.paid.currency = "USD";
+  s.paid.precision = PaidImpression::Precision::Estimated;
   switch (format) {
     case AdFormat::Interstitial:
       s.callbackOrder = {"opened", "paid", "closed"};
-      s.paid.valueMicros = 8000;
+      s.paid.micros = 8000;
       break;
     case AdFormat::Rewarded:
       s.displayTime = 15.0;
       s.callbackOrder = {"opened", "paid", "earned", "closed"};
-      s.paid.valueMicros = 15000;
+      s.paid.micros = 15000;
       break;
     case AdFormat::Banner:
-      s.paid.valueMicros = 300;
+      s.paid.micros = 300;
       break;
   }
   return s;
@@ -82,7 +82,7 @@ std::string_view AdFormatSection(AdFormat format) {
   return "adInterstitial";
 }
 
-AdSize AdSize::FullWidthAnchoredAdaptive() {
+AdSize AdSize::FullWidthStrip() {
   const int width = std::max(1, SimulatorSettings::Value<int>(kNetworkSection, "screenWidthDp", 360));
   const int height = std::clamp(static_cast<int>(std::lround(width * 0.15)), 50, 90);
   return {width, height};
@@ -114,9 +114,9 @@ AdFormatSettings AdNetwork::Settings(AdFormat format) {
   s.showFailMessage = SimulatorSettings::Value(section, "showFailMessage", s.showFailMessage);
   s.displayTime = std::max(0.0, SimulatorSettings::Value(section, "displayTime", s.displayTime));
   s.callbackOrder = SimulatorSettings::Value(section, "callbackOrder", s.callbackOrder);
-  s.paid.valueMicros = SimulatorSettings::Value(section, "paidMicros", s.paid.valueMicros);
-  s.paid.currencyCode = SimulatorSettings::Value(section, "currency", s.paid.currencyCode);
-  s.paid.precision = static_cast<AdValue::Precision>(
+  s.paid.micros = SimulatorSettings::Value(section, "paidMicros", s.paid.micros);
+  s.paid.currency = SimulatorSettings::Value(section, "currency", s.paid.currency);
+  s.paid.precision = static_cast<PaidImpression::Precision>(
       std::clamp(SimulatorSettings::Value(section, "precision", static_cast<int>(s.paid.precision)), 0, 3));
   s.adapter = SimulatorSettings::Value(section, "adapter", s.adapter);
   return s;

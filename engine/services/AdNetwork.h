@@ -25,7 +25,7 @@ struct AdFormatSettings {
   double displayTime = 5.0;
   // Steps up to and including "opened" come on the next frame, the rest after the display time.
   std::vector<std::string> callbackOrder;
-  AdValue paid;
+  PaidImpression paid;
   std::string adapter;
 };
 

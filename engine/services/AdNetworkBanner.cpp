@@ -6,11 +6,11 @@
 
 namespace engine {
 
-std::shared_ptr<BannerView> BannerView::Create(std::string adUnitId, AdSize size, AdPosition position) {
-  return std::shared_ptr<BannerView>(new BannerView(std::move(adUnitId), size, position));
+std::shared_ptr<BannerSlot> BannerSlot::Create(std::string adUnitId, AdSize size, AdPosition position) {
+  return std::shared_ptr<BannerSlot>(new BannerSlot(std::move(adUnitId), size, position));
 }
 
-void BannerView::Post(std::function<void(BannerView&)> step, double delay) {
+void BannerSlot::Post(std::function<void(BannerSlot&)> step, double delay) {
   MainThreadQueue::Post(
       [weak = weak_from_this(), step = std::move(step)] {
         const auto view = weak.lock();
@@ -19,7 +19,7 @@ void BannerView::Post(std::function<void(BannerView&)> step, double delay) {
       delay);
 }
 
-void BannerView::LoadAd(const AdRequest&) {
+void BannerSlot::RequestFill(const FillRequest&) {
   if (destroyed_) return;
   const AdFormatSettings settings = AdNetwork::Settings(AdFormat::Banner);
   AdLoadOutcome outcome = AdNetwork::NextLoad(AdFormat::Banner);
@@ -27,39 +27,39 @@ void BannerView::LoadAd(const AdRequest&) {
   const double latency = outcome.latency.value_or(settings.loadLatency);
   if (outcome.error) {
     Post(
-        [error = AdError{*outcome.error}](BannerView& view) {
+        [error = AdFailure{*outcome.error}](BannerSlot& view) {
           view.loaded_ = false;
-          view.OnBannerAdLoadFailed.Invoke(error);
+          view.OnFillFailed.Invoke(error);
         },
         latency);
     return;
   }
   Post(
-      [settings](BannerView& view) {
+      [settings](BannerSlot& view) {
         view.loaded_ = true;
-        view.responseInfo_ = ResponseInfo{settings.adapter};
-        view.OnBannerAdLoaded.Invoke();
+        view.source_ = FillSource{settings.adapter};
+        view.OnFilled.Invoke();
         if (view.visible_) {
-          view.Post([value = settings.paid](BannerView& v) { v.OnAdPaid.Invoke(value); }, 0.0);
+          view.Post([value = settings.paid](BannerSlot& v) { v.OnPaidImpression.Invoke(value); }, 0.0);
         }
       },
       latency);
 }
 
-void BannerView::Destroy() {
+void BannerSlot::Destroy() {
   destroyed_ = true;
   visible_ = false;
   loaded_ = false;
 }
 
-void BannerView::Click() {
+void BannerSlot::Click() {
   if (!visible_ || !loaded_) return;
   const AdFormatSettings settings = AdNetwork::Settings(AdFormat::Banner);
-  Post([](BannerView& view) { view.OnAdFullScreenContentOpened.Invoke(); }, 0.0);
-  Post([](BannerView& view) { view.OnAdFullScreenContentClosed.Invoke(); }, settings.displayTime);
+  Post([](BannerSlot& view) { view.OnShown.Invoke(); }, 0.0);
+  Post([](BannerSlot& view) { view.OnDismissed.Invoke(); }, settings.displayTime);
 }
 
-float BannerView::GetHeightInPixels() const {
+float BannerSlot::HeightPixels() const {
   const double density = SimulatorSettings::Value<double>("adNetwork", "density", 3.0);
   return static_cast<float>(size_.height * density);
 }

@@ -11,19 +11,19 @@
 
 namespace engine {
 
-class BannerView : public std::enable_shared_from_this<BannerView> {
+class BannerSlot : public std::enable_shared_from_this<BannerSlot> {
  public:
-  static std::shared_ptr<BannerView> Create(std::string adUnitId, AdSize size, AdPosition position);
-  BannerView(const BannerView&) = delete;
-  BannerView& operator=(const BannerView&) = delete;
+  static std::shared_ptr<BannerSlot> Create(std::string adUnitId, AdSize size, AdPosition position);
+  BannerSlot(const BannerSlot&) = delete;
+  BannerSlot& operator=(const BannerSlot&) = delete;
 
-  Event<> OnBannerAdLoaded;
-  Event<AdError> OnBannerAdLoadFailed;
-  Event<AdValue> OnAdPaid;
-  Event<> OnAdFullScreenContentOpened;
-  Event<> OnAdFullScreenContentClosed;
+  Event<> OnFilled;
+  Event<AdFailure> OnFillFailed;
+  Event<PaidImpression> OnPaidImpression;
+  Event<> OnShown;
+  Event<> OnDismissed;
 
-  void LoadAd(const AdRequest& request);
+  void RequestFill(const FillRequest& request);
   void Show() { visible_ = !destroyed_; }
   void Hide() { visible_ = false; }
   // A destroyed view delivers no further callbacks.
@@ -34,21 +34,21 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   bool IsVisible() const { return visible_; }
   bool IsLoaded() const { return loaded_; }
   bool IsDestroyed() const { return destroyed_; }
-  float GetHeightInPixels() const;
+  float HeightPixels() const;
   const AdSize& Size() const { return size_; }
   AdPosition Position() const { return position_; }
   const std::string& AdUnitId() const { return adUnitId_; }
-  std::optional<ResponseInfo> GetResponseInfo() const { return responseInfo_; }
+  std::optional<FillSource> Source() const { return source_; }
 
  private:
-  BannerView(std::string adUnitId, AdSize size, AdPosition position)
+  BannerSlot(std::string adUnitId, AdSize size, AdPosition position)
       : adUnitId_(std::move(adUnitId)), size_(size), position_(position) {}
-  void Post(std::function<void(BannerView&)> step, double delay);
+  void Post(std::function<void(BannerSlot&)> step, double delay);
 
   std::string adUnitId_;
   AdSize size_;
   AdPosition position_;
-  std::optional<ResponseInfo> responseInfo_;
+  std::optional<FillSource> source_;
   bool visible_ = true;
   bool loaded_ = false;
   bool destroyed_ = false;

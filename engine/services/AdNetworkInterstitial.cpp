@@ -2,10 +2,10 @@
 
 namespace engine {
 
-void InterstitialAd::Load(const std::string& adUnitId, const AdRequest&, LoadCallback onLoaded) {
-  LoadAd<InterstitialAd>(AdFormat::Interstitial, adUnitId, std::move(onLoaded));
+void InterstitialSlot::Load(const std::string& adUnitId, const FillRequest&, LoadCallback onLoaded) {
+  RequestFill<InterstitialSlot>(AdFormat::Interstitial, adUnitId, std::move(onLoaded));
 }
 
-void InterstitialAd::Show() { Present(nullptr); }
+void InterstitialSlot::Show() { Present(nullptr); }
 
 }  // namespace engine

@@ -6,22 +6,22 @@
 #include <optional>
 #include <string>
 
-#include "engine/services/AdNetworkFullScreenAd.h"
+#include "engine/services/AdNetworkFullScreenSlot.h"
 
 namespace engine {
 
-class InterstitialAd : public FullScreenAd {
+class InterstitialSlot : public FullScreenSlot {
  public:
-  using LoadCallback = std::function<void(std::shared_ptr<InterstitialAd>, std::optional<AdError>)>;
+  using LoadCallback = std::function<void(std::shared_ptr<InterstitialSlot>, std::optional<AdFailure>)>;
 
   // Answers on a later frame with the loaded ad, or with no ad and an error.
-  static void Load(const std::string& adUnitId, const AdRequest& request, LoadCallback onLoaded);
+  static void Load(const std::string& adUnitId, const FillRequest& request, LoadCallback onLoaded);
   void Show();
 
  private:
-  friend class FullScreenAd;
-  InterstitialAd(std::string adUnitId, std::optional<ResponseInfo> info)
-      : FullScreenAd(AdFormat::Interstitial, std::move(adUnitId), std::move(info)) {}
+  friend class FullScreenSlot;
+  InterstitialSlot(std::string adUnitId, std::optional<FillSource> info)
+      : FullScreenSlot(AdFormat::Interstitial, std::move(adUnitId), std::move(info)) {}
 };
 
 }  // namespace engine

@@ -2,13 +2,13 @@
 
 namespace engine {
 
-void RewardedAd::Load(const std::string& adUnitId, const AdRequest&, LoadCallback onLoaded) {
-  LoadAd<RewardedAd>(AdFormat::Rewarded, adUnitId, std::move(onLoaded));
+void RewardedSlot::Load(const std::string& adUnitId, const FillRequest&, LoadCallback onLoaded) {
+  RequestFill<RewardedSlot>(AdFormat::Rewarded, adUnitId, std::move(onLoaded));
 }
 
-void RewardedAd::Show(std::function<void(Reward)> onUserEarnedReward) {
-  Present([onUserEarnedReward = std::move(onUserEarnedReward)] {
-    if (onUserEarnedReward) onUserEarnedReward(Reward{"reward", 1.0});
+void RewardedSlot::Show(std::function<void(Reward)> onEarned) {
+  Present([onEarned = std::move(onEarned)] {
+    if (onEarned) onEarned(Reward{"reward", 1.0});
   });
 }
 

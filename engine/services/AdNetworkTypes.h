@@ -14,22 +14,22 @@ enum class AdFormat { Interstitial, Rewarded, Banner };
 // The simulator-settings section of one format: "adInterstitial", "adRewarded", "adBanner".
 std::string_view AdFormatSection(AdFormat format);
 
-struct AdRequest {};
+struct FillRequest {};
 
-struct AdError {
+struct AdFailure {
   std::string message;
 };
 
 // One paid impression; the value is in micro-units of the currency.
-struct AdValue {
+struct PaidImpression {
   enum class Precision { Unknown = 0, Estimated = 1, PublisherProvided = 2, Precise = 3 };
-  std::int64_t valueMicros = 0;
-  std::string currencyCode;
+  std::int64_t micros = 0;
+  std::string currency;
   Precision precision = Precision::Unknown;
 };
 
-struct ResponseInfo {
-  std::string mediationAdapterClassName;
+struct FillSource {
+  std::string networkName;
 };
 
 struct Reward {
@@ -42,7 +42,7 @@ struct AdSize {
   int width = 0;
   int height = 0;
   // The anchored adaptive banner size for the full screen width.
-  static AdSize FullWidthAnchoredAdaptive();
+  static AdSize FullWidthStrip();
 };
 
 enum class AdPosition { Top, Bottom };

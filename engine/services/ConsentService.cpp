@@ -71,7 +71,7 @@ ConsentStatus ConsentService::Status() {
   return *state.status;
 }
 
-void ConsentService::Update(const ConsentRequestParameters&, Completion completion) {
+void ConsentService::RequestStatus(const ConsentQuery&, Completion completion) {
   ++State().updates;
   Answer([completion = std::move(completion)] {
     if (auto error = SettingError("updateError")) {

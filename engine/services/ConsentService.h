@@ -24,7 +24,7 @@ namespace engine {
 
 TIDEWELL_ENUM(ConsentStatus, std::int32_t, Unknown = 0, NotRequired = 1, Required = 2, Obtained = 3)
 
-struct ConsentRequestParameters {
+struct ConsentQuery {
   bool TagForUnderAgeOfConsent = false;
 };
 
@@ -34,7 +34,7 @@ class ConsentService {
   using Completion = std::function<void(const std::optional<std::string>& error)>;
 
   static ConsentStatus Status();
-  static void Update(const ConsentRequestParameters& parameters, Completion completion);
+  static void RequestStatus(const ConsentQuery& parameters, Completion completion);
   // Shows the form when the status is Required; otherwise answers at once (on a later frame) without error.
   static void LoadAndShowConsentFormIfRequired(Completion completion);
 

@@ -31,14 +31,14 @@ QueueState& State() {
 
 void MainThreadQueue::Post(Callback callback, double delaySeconds) {
   QueueState& state = State();
-  state.pending.push_back({Time::unscaledTime() + std::max(0.0, delaySeconds), state.nextOrder++,
-                           Time::frameCount(), std::move(callback)});
+  state.pending.push_back({Time::realElapsed() + std::max(0.0, delaySeconds), state.nextOrder++,
+                           Time::frameIndex(), std::move(callback)});
 }
 
 void MainThreadQueue::Drain() {
   QueueState& state = State();
-  const double now = Time::unscaledTime();
-  const std::int64_t frame = Time::frameCount();
+  const double now = Time::realElapsed();
+  const std::int64_t frame = Time::frameIndex();
   state.running.clear();
   auto split = std::stable_partition(state.pending.begin(), state.pending.end(), [&](const PostedCall& p) {
     return !(p.due <= now && p.postedFrame < frame);

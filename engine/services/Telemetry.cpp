@@ -30,7 +30,7 @@ TelemetryState& State() {
 void Telemetry::Record(std::string_view service, std::string_view kind, std::string_view id,
                        nlohmann::ordered_json fields) {
   TelemetryEvent event{std::string(service), std::string(kind), std::string(id), std::move(fields),
-                       Time::frameCount(), Time::time()};
+                       Time::frameIndex(), Time::elapsed()};
   if (!event.fields.is_object()) event.fields = nlohmann::ordered_json::object();
   TelemetryState& state = State();
   if (state.file) state.file->Append(event);

@@ -54,10 +54,10 @@ std::string_view FormatName(AdFormat format) {
   return "interstitial";
 }
 
-void RecordRevenue(AdFormat format, const AdValue& value) {
+void RecordRevenue(AdFormat format, const PaidImpression& value) {
   Telemetry::Record(kService, "impression_revenue", FormatName(format),
-                    {{"valueMicros", value.valueMicros},
-                     {"currency", value.currencyCode},
+                    {{"micros", value.micros},
+                     {"currency", value.currency},
                      {"precision", static_cast<int>(value.precision)}});
 }
 
@@ -94,12 +94,12 @@ void AnalyticsService::ProgressionEvent(AnalyticsProgressionStatus status, std::
   Telemetry::Record(kService, "progression", level, std::move(fields));
 }
 
-void AnalyticsService::AttachImpressionRevenue(FullScreenAd& ad) {
-  ad.OnAdPaid.Add([format = ad.Format()](AdValue value) { RecordRevenue(format, value); });
+void AnalyticsService::AttachImpressionRevenue(FullScreenSlot& ad) {
+  ad.OnPaidImpression.Add([format = ad.Format()](PaidImpression value) { RecordRevenue(format, value); });
 }
 
-void AnalyticsService::AttachImpressionRevenue(BannerView& banner) {
-  banner.OnAdPaid.Add(+[](AdValue value) { RecordRevenue(AdFormat::Banner, value); });
+void AnalyticsService::AttachImpressionRevenue(BannerSlot& banner) {
+  banner.OnPaidImpression.Add(+[](PaidImpression value) { RecordRevenue(AdFormat::Banner, value); });
 }
 
 void AnalyticsService::Reset() { Initialized() = false; }

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/services/AdNetworkBanner.h"
-#include "engine/services/AdNetworkFullScreenAd.h"
+#include "engine/services/AdNetworkFullScreenSlot.h"
 
 namespace engine {
 
@@ -29,8 +29,8 @@ class AnalyticsService {
   static void ProgressionEvent(AnalyticsProgressionStatus status, std::string_view level,
                                std::optional<int> score = std::nullopt);
   // Records every paid impression of the ad while it lives (kind "impression_revenue").
-  static void AttachImpressionRevenue(FullScreenAd& ad);
-  static void AttachImpressionRevenue(BannerView& banner);
+  static void AttachImpressionRevenue(FullScreenSlot& ad);
+  static void AttachImpressionRevenue(BannerSlot& banner);
 
   static void Reset();
 };

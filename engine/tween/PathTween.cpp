@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-std::vector<Vector3> KnotsFrom(Vector3 start, const std::vector<Vector3>& waypoints) {
-  std::vector<Vector3> knots;
+std::vector<Vec3> KnotsFrom(Vec3 start, const std::vector<Vec3>& waypoints) {
+  std::vector<Vec3> knots;
   knots.reserve(waypoints.size() + 1);
   knots.push_back(start);
   knots.insert(knots.end(), waypoints.begin(), waypoints.end());
@@ -16,7 +16,7 @@ std::vector<Vector3> KnotsFrom(Vector3 start, const std::vector<Vector3>& waypoi
 
 }  // namespace
 
-PathTween::PathTween(const Trackable& target, Vector3 start, const std::vector<Vector3>& waypoints, float duration,
+PathTween::PathTween(const Trackable& target, Vec3 start, const std::vector<Vec3>& waypoints, float duration,
                      PathType type, int resolution, Setter setter)
     : Tween(target, duration), path_(KnotsFrom(start, waypoints), type, resolution), setter_(std::move(setter)) {}
 

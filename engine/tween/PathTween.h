@@ -6,20 +6,20 @@
 #include <vector>
 
 #include "engine/math/SampledPath.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 
 class PathTween final : public Tween {
  public:
-  using Setter = std::function<void(const Vector3&)>;
+  using Setter = std::function<void(const Vec3&)>;
 
-  PathTween(const Trackable& target, Vector3 start, const std::vector<Vector3>& waypoints, float duration,
+  PathTween(const Trackable& target, Vec3 start, const std::vector<Vec3>& waypoints, float duration,
             PathType type, int resolution, Setter setter);
 
   // The sampled polyline, start first.
-  const std::vector<Vector3>& points() const { return path_.points(); }
+  const std::vector<Vec3>& points() const { return path_.points(); }
   float length() const { return path_.length(); }
 
  protected:

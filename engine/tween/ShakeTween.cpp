@@ -18,19 +18,19 @@ std::minstd_rand& Generator() {
 
 float Uniform(float min, float max) { return std::uniform_real_distribution<float>(min, max)(Generator()); }
 
-Vector3 Normalized(Vector3 v) {
+Vec3 Normalized(Vec3 v) {
   const float length = v.Magnitude();
-  return length > 0.0f ? v * (1.0f / length) : Vector3::Right();
+  return length > 0.0f ? v * (1.0f / length) : Vec3::Right();
 }
 
-Vector3 RandomDirection() {
+Vec3 RandomDirection() {
   return Normalized({Uniform(-1.0f, 1.0f), Uniform(-1.0f, 1.0f), Uniform(-1.0f, 1.0f)});
 }
 
 // A direction at most maxDegrees away from `around`.
-Vector3 Deviate(Vector3 around, float maxDegrees) {
-  Vector3 side = RandomDirection();
-  side = side - around * Vector3::Dot(side, around);
+Vec3 Deviate(Vec3 around, float maxDegrees) {
+  Vec3 side = RandomDirection();
+  side = side - around * Vec3::Dot(side, around);
   if (side.SqrMagnitude() < 1e-8f) return around;
   side = Normalized(side);
   const float angle = Uniform(-maxDegrees, maxDegrees) * std::numbers::pi_v<float> / 180.0f;
@@ -39,19 +39,19 @@ Vector3 Deviate(Vector3 around, float maxDegrees) {
 
 }  // namespace
 
-ShakeTween::ShakeTween(const Trackable& target, Vector3 origin, float duration, float strength, int vibrato,
+ShakeTween::ShakeTween(const Trackable& target, Vec3 origin, float duration, float strength, int vibrato,
                        float randomness, bool fadeOut, Setter setter)
     : Tween(target, duration), origin_(origin), setter_(std::move(setter)) {
   const int steps = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
   offsets_.reserve(static_cast<std::size_t>(steps) + 1);
-  offsets_.push_back(Vector3::Zero());
-  Vector3 direction = RandomDirection();
+  offsets_.push_back(Vec3::Zero());
+  Vec3 direction = RandomDirection();
   for (int i = 1; i < steps; ++i) {
     direction = Deviate(-direction, randomness);
     const float fade = fadeOut ? 1.0f - static_cast<float>(i - 1) / static_cast<float>(steps - 1) : 1.0f;
     offsets_.push_back(direction * (strength * fade));
   }
-  offsets_.push_back(Vector3::Zero());
+  offsets_.push_back(Vec3::Zero());
 }
 
 void ShakeTween::Apply(float progress) {

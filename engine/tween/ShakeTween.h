@@ -6,27 +6,27 @@
 #include <functional>
 #include <vector>
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 
 class ShakeTween final : public Tween {
  public:
-  using Setter = std::function<void(const Vector3&)>;
+  using Setter = std::function<void(const Vec3&)>;
 
-  ShakeTween(const Trackable& target, Vector3 origin, float duration, float strength, int vibrato, float randomness,
+  ShakeTween(const Trackable& target, Vec3 origin, float duration, float strength, int vibrato, float randomness,
              bool fadeOut, Setter setter);
 
   // The offsets passed through, the first and last being zero.
-  const std::vector<Vector3>& offsets() const { return offsets_; }
+  const std::vector<Vec3>& offsets() const { return offsets_; }
 
  protected:
   void Apply(float progress) override;
 
  private:
-  Vector3 origin_;
-  std::vector<Vector3> offsets_;
+  Vec3 origin_;
+  std::vector<Vec3> offsets_;
   Setter setter_;
 };
 

@@ -18,61 +18,61 @@ float ShortDelta(float from, float to) {
 
 }  // namespace
 
-Tween& Tweens::Move(SceneObject& object, Vector3 to, float duration) {
-  return To(object, object.position(), to, duration, [&object](const Vector3& p) { object.SetPosition(p); });
+Tween& Tweens::Move(SceneObject& object, Vec3 to, float duration) {
+  return To(object, object.position(), to, duration, [&object](const Vec3& p) { object.SetPosition(p); });
 }
 
-Tween& Tweens::LocalMove(SceneObject& object, Vector3 to, float duration) {
-  return To(object, object.localPosition(), to, duration, [&object](const Vector3& p) { object.SetLocalPosition(p); });
+Tween& Tweens::LocalMove(SceneObject& object, Vec3 to, float duration) {
+  return To(object, object.localPosition(), to, duration, [&object](const Vec3& p) { object.SetLocalPosition(p); });
 }
 
 Tween& Tweens::LocalMoveX(SceneObject& object, float x, float duration) {
   return To(object, object.localPosition().x, x, duration, [&object](const float& value) {
-    Vector3 p = object.localPosition();
+    Vec3 p = object.localPosition();
     p.x = value;
     object.SetLocalPosition(p);
   });
 }
 
-Tween& Tweens::Scale(SceneObject& object, Vector3 to, float duration) {
-  return To(object, object.localScale(), to, duration, [&object](const Vector3& s) { object.SetLocalScale(s); });
+Tween& Tweens::Scale(SceneObject& object, Vec3 to, float duration) {
+  return To(object, object.localScale(), to, duration, [&object](const Vec3& s) { object.SetLocalScale(s); });
 }
 
 Tween& Tweens::Scale(SceneObject& object, float uniform, float duration) {
-  return Scale(object, Vector3{uniform, uniform, uniform}, duration);
+  return Scale(object, Vec3{uniform, uniform, uniform}, duration);
 }
 
-Tween& Tweens::LocalRotate(SceneObject& object, Vector3 eulerTo, float duration, RotateMode mode) {
-  const Vector3 from = object.localEulerAngles();
-  Vector3 to = eulerTo;
+Tween& Tweens::LocalRotate(SceneObject& object, Vec3 eulerTo, float duration, RotateMode mode) {
+  const Vec3 from = object.localEulerAngles();
+  Vec3 to = eulerTo;
   if (mode == RotateMode::Fast) {
-    to = from + Vector3{ShortDelta(from.x, eulerTo.x), ShortDelta(from.y, eulerTo.y), ShortDelta(from.z, eulerTo.z)};
+    to = from + Vec3{ShortDelta(from.x, eulerTo.x), ShortDelta(from.y, eulerTo.y), ShortDelta(from.z, eulerTo.z)};
   }
-  return To(object, from, to, duration, [&object](const Vector3& e) { object.SetLocalEulerAngles(e); });
+  return To(object, from, to, duration, [&object](const Vec3& e) { object.SetLocalEulerAngles(e); });
 }
 
-Tween& Tweens::LocalRotateBy(SceneObject& object, Vector3 eulerBy, float duration) {
-  const Vector3 from = object.localEulerAngles();
-  return To(object, from, from + eulerBy, duration, [&object](const Vector3& e) { object.SetLocalEulerAngles(e); });
+Tween& Tweens::LocalRotateBy(SceneObject& object, Vec3 eulerBy, float duration) {
+  const Vec3 from = object.localEulerAngles();
+  return To(object, from, from + eulerBy, duration, [&object](const Vec3& e) { object.SetLocalEulerAngles(e); });
 }
 
-Tween& Tweens::Path(SceneObject& object, const std::vector<Vector3>& waypoints, float duration, PathType type,
+Tween& Tweens::Path(SceneObject& object, const std::vector<Vec3>& waypoints, float duration, PathType type,
                     int resolution) {
   return Add(std::make_unique<PathTween>(object, object.position(), waypoints, duration, type, resolution,
-                                         [&object](const Vector3& p) { object.SetPosition(p); }));
+                                         [&object](const Vec3& p) { object.SetPosition(p); }));
 }
 
-Tween& Tweens::LocalPath(SceneObject& object, const std::vector<Vector3>& waypoints, float duration, PathType type,
+Tween& Tweens::LocalPath(SceneObject& object, const std::vector<Vec3>& waypoints, float duration, PathType type,
                          int resolution) {
   return Add(std::make_unique<PathTween>(object, object.localPosition(), waypoints, duration, type, resolution,
-                                         [&object](const Vector3& p) { object.SetLocalPosition(p); }));
+                                         [&object](const Vec3& p) { object.SetLocalPosition(p); }));
 }
 
 Tween& Tweens::ShakePosition(SceneObject& object, float duration, float strength, int vibrato, float randomness,
                              bool fadeOut) {
   return Add(std::make_unique<ShakeTween>(object, object.localPosition(), duration, strength, vibrato, randomness,
-                                          fadeOut, [&object](const Vector3& p) { object.SetLocalPosition(p); }))
-      .SetEase(Ease::Linear);
+                                          fadeOut, [&object](const Vec3& p) { object.SetLocalPosition(p); }))
+      .WithEase(Ease::Linear);
 }
 
 }  // namespace engine

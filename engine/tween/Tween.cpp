@@ -7,23 +7,23 @@ namespace engine {
 Tween::Tween(const Trackable& target, float duration)
     : target_(&target), targetLife_(target.LifeToken()), duration_(duration > 0.0f ? duration : 0.0f) {}
 
-Tween& Tween::SetEase(Ease ease) {
+Tween& Tween::WithEase(Ease ease) {
   ease_ = ease;
   return *this;
 }
 
-Tween& Tween::SetLoops(int loops, LoopType type) {
+Tween& Tween::WithLoops(int loops, LoopType type) {
   loops_ = loops == 0 ? 1 : loops;
   loopType_ = type;
   return *this;
 }
 
-Tween& Tween::SetIgnoreTimeScale(bool ignore) {
-  ignoreTimeScale_ = ignore;
+Tween& Tween::UseRealTime(bool ignore) {
+  realTime_ = ignore;
   return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> action) {
+Tween& Tween::WhenDone(std::function<void()> action) {
   onComplete_ = std::move(action);
   return *this;
 }
@@ -56,7 +56,7 @@ void Tween::Advance(float scaledDelta, float unscaledDelta) {
     return;
   }
   if (!playing_) return;
-  elapsed_ += ignoreTimeScale_ ? unscaledDelta : scaledDelta;
+  elapsed_ += realTime_ ? unscaledDelta : scaledDelta;
   while (elapsed_ >= duration_) {
     if (loops_ > 0 && completedLoops_ + 1 >= loops_) {
       ApplyAt(duration_, completedLoops_);

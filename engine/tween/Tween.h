@@ -23,18 +23,18 @@ class Tween {
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;
 
-  Tween& SetEase(Ease ease);
+  Tween& WithEase(Ease ease);
   // loops < 0 repeats for ever; 0 and 1 both run once.
-  Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+  Tween& WithLoops(int loops, LoopType type = LoopType::Restart);
   // Unscaled time keeps running while the game's time scale is 0.
-  Tween& SetIgnoreTimeScale(bool ignore = true);
-  Tween& OnComplete(std::function<void()> action);
+  Tween& UseRealTime(bool ignore = true);
+  Tween& WhenDone(std::function<void()> action);
 
   float duration() const { return duration_; }
   // Seconds into the current loop.
   float elapsed() const { return elapsed_; }
   int completedLoops() const { return completedLoops_; }
-  bool ignoresTimeScale() const { return ignoreTimeScale_; }
+  bool usesRealTime() const { return realTime_; }
   bool IsPlaying() const { return alive_ && playing_; }
   // Still running (or paused): neither completed nor killed.
   bool IsAlive() const { return alive_; }
@@ -72,7 +72,7 @@ class Tween {
   int completedLoops_ = 0;
   LoopType loopType_ = LoopType::Restart;
   Ease ease_ = kDefaultEase;
-  bool ignoreTimeScale_ = false;
+  bool realTime_ = false;
   bool playing_ = true;
   bool alive_ = true;
   std::function<void()> onComplete_;

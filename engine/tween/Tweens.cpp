@@ -31,9 +31,9 @@ Tween& Tweens::To(const Trackable& target, float from, float to, float duration,
   return Add(std::make_unique<ValueTween<float>>(target, from, to, duration, std::move(setter)));
 }
 
-Tween& Tweens::To(const Trackable& target, Vector3 from, Vector3 to, float duration,
-                  std::function<void(const Vector3&)> setter) {
-  return Add(std::make_unique<ValueTween<Vector3>>(target, from, to, duration, std::move(setter)));
+Tween& Tweens::To(const Trackable& target, Vec3 from, Vec3 to, float duration,
+                  std::function<void(const Vec3&)> setter) {
+  return Add(std::make_unique<ValueTween<Vec3>>(target, from, to, duration, std::move(setter)));
 }
 
 Tween& Tweens::Add(std::unique_ptr<Tween> tween) {
@@ -42,10 +42,10 @@ Tween& Tweens::Add(std::unique_ptr<Tween> tween) {
   return added;
 }
 
-void Tweens::Update() {
+void Tweens::Tick() {
   auto& tweens = All();
-  const float scaled = Time::deltaTime();
-  const float unscaled = Time::unscaledDeltaTime();
+  const float scaled = Time::frameDelta();
+  const float unscaled = Time::realFrameDelta();
   const std::size_t count = tweens.size();
   for (std::size_t i = 0; i < count; ++i) tweens[i]->Advance(scaled, unscaled);
   std::erase_if(tweens, [](const std::unique_ptr<Tween>& tween) { return !tween->IsAlive(); });

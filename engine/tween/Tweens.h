@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/Tween.h"
 
@@ -26,8 +26,8 @@ class Tweens {
   // A float or vector value of `target` from `from` to `to`; the setter is never called once the target
   // is destroyed.
   static Tween& To(const Trackable& target, float from, float to, float duration, std::function<void(const float&)> setter);
-  static Tween& To(const Trackable& target, Vector3 from, Vector3 to, float duration,
-                   std::function<void(const Vector3&)> setter);
+  static Tween& To(const Trackable& target, Vec3 from, Vec3 to, float duration,
+                   std::function<void(const Vec3&)> setter);
 
   // The alpha of anything with alpha() and SetAlpha(float): canvas groups, images, texts.
   template <typename T>
@@ -36,18 +36,18 @@ class Tweens {
   }
 
   // Transform tweens; the object is the target. Start values are read when the tween is made.
-  static Tween& Move(SceneObject& object, Vector3 to, float duration);
-  static Tween& LocalMove(SceneObject& object, Vector3 to, float duration);
+  static Tween& Move(SceneObject& object, Vec3 to, float duration);
+  static Tween& LocalMove(SceneObject& object, Vec3 to, float duration);
   static Tween& LocalMoveX(SceneObject& object, float x, float duration);
-  static Tween& Scale(SceneObject& object, Vector3 to, float duration);
+  static Tween& Scale(SceneObject& object, Vec3 to, float duration);
   static Tween& Scale(SceneObject& object, float uniform, float duration);
-  static Tween& LocalRotate(SceneObject& object, Vector3 eulerTo, float duration, RotateMode mode = RotateMode::Fast);
+  static Tween& LocalRotate(SceneObject& object, Vec3 eulerTo, float duration, RotateMode mode = RotateMode::Fast);
   // Turns by the given angles from where the object stands, full turns included.
-  static Tween& LocalRotateBy(SceneObject& object, Vector3 eulerBy, float duration);
+  static Tween& LocalRotateBy(SceneObject& object, Vec3 eulerBy, float duration);
   // World-space path through the waypoints, starting at the object's position.
-  static Tween& Path(SceneObject& object, const std::vector<Vector3>& waypoints, float duration,
+  static Tween& Path(SceneObject& object, const std::vector<Vec3>& waypoints, float duration,
                      PathType type = PathType::CatmullRom, int resolution = 10);
-  static Tween& LocalPath(SceneObject& object, const std::vector<Vector3>& waypoints, float duration,
+  static Tween& LocalPath(SceneObject& object, const std::vector<Vec3>& waypoints, float duration,
                           PathType type = PathType::CatmullRom, int resolution = 10);
   // Shakes the local position (a camera's follow point, say); linear unless given another ease.
   static Tween& ShakePosition(SceneObject& object, float duration, float strength, int vibrato = 10,
@@ -58,7 +58,7 @@ class Tweens {
 
   // Frame phase: every tween advances by the scaled or unscaled frame time, in the order they were made.
   // Tweens made meanwhile (by a completion action, say) start with the next phase.
-  static void Update();
+  static void Tick();
 
   // Every live tween of the target.
   static void Kill(const void* target, bool complete = false);

@@ -8,9 +8,9 @@ const ComponentRegistrar<Button> registerButton;
 }  // namespace
 
 
-void Button::OnPointerClick(const PointerEventData&) { Press(); }
+void Button::OnClicked(const PointerEvent&) { Press(); }
 
-void Button::OnSubmit() { Press(); }
+void Button::OnSubmitted() { Press(); }
 
 void Button::Press() {
   if (IsUsable()) onClick.Invoke();

@@ -2,16 +2,16 @@
 // A push button: a click or a submit raises onClick while the button is usable.
 
 #include "engine/core/Delegate.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Pressable.h"
 
 namespace engine {
 
-class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+class Button : public Pressable, public ClickTarget, public SubmitTarget {
  public:
   Event<> onClick;
 
-  void OnPointerClick(const PointerEventData& data) override;
-  void OnSubmit() override;
+  void OnClicked(const PointerEvent& data) override;
+  void OnSubmitted() override;
 
  private:
   void Press();

@@ -17,9 +17,9 @@ std::vector<Ref<Canvas>>& Enabled() {
 
 void Canvas::BindFields(TemplateFields& fields) { fields("sortingOrder", sortingOrder_); }
 
-void Canvas::OnEnable() { Enabled().emplace_back(this); }
+void Canvas::OnActivated() { Enabled().emplace_back(this); }
 
-void Canvas::OnDisable() {
+void Canvas::OnDeactivated() {
   std::erase_if(Enabled(), [this](const Ref<Canvas>& c) { return !c.IsAlive() || c.Get() == this; });
 }
 

@@ -23,8 +23,8 @@ class Canvas : public Component {
   static void ClearRegistry();
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
 
  private:
   int sortingOrder_ = 0;

@@ -14,12 +14,12 @@ std::vector<Ref<Graphic>>& Registry() {
 }  // namespace
 
 // Each graphic knows its slot, so enabling and disabling cost the same however many graphics there are.
-void Graphic::OnEnable() {
+void Graphic::OnActivated() {
   registryIndex_ = Registry().size();
   Registry().emplace_back(this);
 }
 
-void Graphic::OnDisable() {
+void Graphic::OnDeactivated() {
   auto& registry = Registry();
   if (registryIndex_ >= registry.size() || registry[registryIndex_].Get() != this) return;
   registry[registryIndex_] = registry.back();
@@ -32,15 +32,15 @@ void Graphic::ClearRegistry() { Registry().clear(); }
 
 void Graphic::BindFields(TemplateFields& fields) {
   fields("color", color_);
-  fields("raycastTarget", raycastTarget_);
+  fields("pointerTarget", raycastTarget_);
 }
 
 const std::vector<Ref<Graphic>>& Graphic::Enabled() { return Registry(); }
 
-RectTransform& Graphic::rectTransform() {
+UiRect& Graphic::rectTransform() {
   if (!rect_) {
-    RectTransform* found = GetComponent<RectTransform>();
-    rect_ = found ? found : &sceneObject().AddComponent<RectTransform>();
+    UiRect* found = GetComponent<UiRect>();
+    rect_ = found ? found : &sceneObject().AddComponent<UiRect>();
   }
   return *rect_;
 }

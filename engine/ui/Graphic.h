@@ -1,6 +1,6 @@
 #pragma once
 // The base of drawn widgets (images, texts): a colour and whether the pointer can hit it. Its rectangle is
-// the RectTransform of its object, added when missing.
+// the UiRect of its object, added when missing.
 
 
 #include <cstddef>
@@ -9,7 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -21,10 +21,10 @@ class Graphic : public Component {
   void SetColor(Color color) { color_ = color; }
   float alpha() const { return color_.a; }
   void SetAlpha(float alpha) { color_.a = alpha; }
-  bool raycastTarget() const { return raycastTarget_; }
+  bool pointerTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
-  RectTransform& rectTransform();
+  UiRect& rectTransform();
   void BindFields(TemplateFields& fields);
 
   // The graphics that are active and enabled, in no particular order, for the event system's hit test;
@@ -35,13 +35,13 @@ class Graphic : public Component {
 
  protected:
   // Subclasses that override these call the base.
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
 
  private:
   Color color_{1.0f, 1.0f, 1.0f, 1.0f};
   bool raycastTarget_ = true;
-  Ref<RectTransform> rect_;
+  Ref<UiRect> rect_;
   static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
   std::size_t registryIndex_ = kNotRegistered;
 };

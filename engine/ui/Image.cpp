@@ -12,7 +12,7 @@ void Image::BindFields(TemplateFields& fields) {
   Graphic::BindFields(fields);
   fields("sprite", sprite_);
   fields("type", type_);
-  fields("fillAmount", fillAmount_);
+  fields("fillLevel", fillAmount_);
   SetFillAmount(fillAmount_);
 }
 

@@ -19,7 +19,7 @@ class Image : public Graphic {
   Type type() const { return type_; }
   void SetType(Type type) { type_ = type; }
   // The drawn share of a filled image, clamped to [0, 1].
-  float fillAmount() const { return fillAmount_; }
+  float fillLevel() const { return fillAmount_; }
   void SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
   void BindFields(TemplateFields& fields);

@@ -5,24 +5,24 @@
 // hard at both ends.
 
 #include "engine/core/Delegate.h"
-#include "engine/math/Vector2.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/PointerTargets.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
 class TemplateFields;
 
-class ScrollView : public Component, public IDragHandler {
+class ScrollView : public Component, public DragTarget {
  public:
   // Raised with the new scroll offset whenever it changes.
-  Event<Vector2> onValueChanged;
+  Event<Vec2> onValueChanged;
 
-  RectTransform* content() const { return content_.Get(); }
-  void SetContent(RectTransform* content) { content_ = content; }
+  UiRect* content() const { return content_.Get(); }
+  void SetContent(UiRect* content) { content_ = content; }
   bool horizontal() const { return horizontal_; }
   void SetHorizontal(bool on) { horizontal_ = on; }
   bool vertical() const { return vertical_; }
@@ -32,31 +32,31 @@ class ScrollView : public Component, public IDragHandler {
   Rect viewportRect();
   // Pixels scrolled on each axis: how far the content's left edge lies left of the viewport's (x) and its
   // top edge above the viewport's (y). Zero without content.
-  Vector2 scrollOffset();
+  Vec2 scrollOffset();
   // The largest offsets: how far the content reaches past the viewport; zero where it fits.
-  Vector2 maxScrollOffset();
+  Vec2 maxScrollOffset();
   // Moves the content to the offset, clamped to [0, max], on the axes that scroll.
-  void SetScrollOffset(Vector2 offset);
+  void SetScrollOffset(Vec2 offset);
   // The offset as a share of the largest one: 0 at the start (top, left), 1 at the end; 0 where the
   // content fits.
-  Vector2 normalizedPosition();
-  void SetNormalizedPosition(Vector2 position);
+  Vec2 normalizedPosition();
+  void SetNormalizedPosition(Vec2 position);
   // Resizes the content, keeping the offset where it was as far as the new size allows.
-  void SetContentSize(Vector2 size);
+  void SetContentSize(Vec2 size);
 
-  void OnDrag(const PointerEventData& data) override;
+  void OnDragged(const PointerEvent& data) override;
   void BindFields(TemplateFields& fields);
 
  private:
   // This object's rectangle, added when missing.
-  RectTransform& Viewport();
+  UiRect& Viewport();
   // The content's rectangle in the viewport's space.
   Rect ContentRect() const;
   // Moves the content by `delta` in the viewport's space.
-  void MoveContent(Vector2 delta);
+  void MoveContent(Vec2 delta);
 
-  Ref<RectTransform> content_;
-  Ref<RectTransform> viewport_;
+  Ref<UiRect> content_;
+  Ref<UiRect> viewport_;
   bool horizontal_ = false;
   bool vertical_ = true;
 };

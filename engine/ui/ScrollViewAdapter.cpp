@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void ScrollViewAdapter::Start() {
+void ScrollViewAdapter::OnFirstFrame() {
   layout_ = ReadLayout();
   valid_ = CheckLayout();
   layout_.perLine = std::max(1, layout_.perLine);
@@ -25,7 +25,7 @@ void ScrollViewAdapter::Start() {
   onInitialized.Invoke();
 }
 
-void ScrollViewAdapter::OnDestroy() {
+void ScrollViewAdapter::OnFreed() {
   for (auto* list : {&holders_, &spare_}) {
     for (const auto& holder : *list) {
       if (SceneObject* root = holder->root()) root->Destroy();
@@ -49,15 +49,15 @@ bool ScrollViewAdapter::CheckLayout() const {
 void ScrollViewAdapter::SetItemCount(int count) {
   itemCount_ = std::max(0, count);
   if (!initialized_ || !valid_) return;
-  RectTransform& content = *layout_.content;
+  UiRect& content = *layout_.content;
   const ScrollViewPadding& pad = layout_.padding;
   const int lines = LineCount();
   const bool vertical = layout_.orientation == ScrollViewOrientation::Vertical;
   float length = vertical ? pad.top + pad.bottom : pad.left + pad.right;
   if (lines > 0) length += static_cast<float>(lines) * layout_.length + static_cast<float>(lines - 1) * layout_.spacingAlong;
-  const Vector2 size = content.sizeDelta();
+  const Vec2 size = content.rectSize();
   resizing_ = true;
-  scrollView_->SetContentSize(vertical ? Vector2{size.x, length} : Vector2{length, size.y});
+  scrollView_->SetContentSize(vertical ? Vec2{size.x, length} : Vec2{length, size.y});
   resizing_ = false;
   UpdateVisible(true);
 }
@@ -71,9 +71,9 @@ void ScrollViewAdapter::ScrollTo(int itemIndex) {
   if (!view || !valid_ || itemCount_ == 0) return;
   const int line = std::clamp(itemIndex, 0, itemCount_ - 1) / layout_.perLine;
   const float along = static_cast<float>(line) * Step();
-  const Vector2 offset = view->scrollOffset();
-  view->SetScrollOffset(layout_.orientation == ScrollViewOrientation::Vertical ? Vector2{offset.x, along}
-                                                                                : Vector2{along, offset.y});
+  const Vec2 offset = view->scrollOffset();
+  view->SetScrollOffset(layout_.orientation == ScrollViewOrientation::Vertical ? Vec2{offset.x, along}
+                                                                                : Vec2{along, offset.y});
 }
 
 ScrollViewHolder* ScrollViewAdapter::FindVisibleHolder(int itemIndex) const {
@@ -90,11 +90,11 @@ void ScrollViewAdapter::InstantiateView(ScrollViewHolder& holder, int itemIndex)
 int ScrollViewAdapter::LineCount() const { return (itemCount_ + layout_.perLine - 1) / layout_.perLine; }
 
 float ScrollViewAdapter::AlongOffset() const {
-  const Vector2 offset = scrollView_->scrollOffset();
+  const Vec2 offset = scrollView_->scrollOffset();
   return layout_.orientation == ScrollViewOrientation::Vertical ? offset.y : offset.x;
 }
 
-void ScrollViewAdapter::OnScrolled(Vector2 /*offset*/) {
+void ScrollViewAdapter::OnScrolled(Vec2 /*offset*/) {
   if (!resizing_) UpdateVisible(false);
 }
 
@@ -168,7 +168,7 @@ ScrollViewHolder* ScrollViewAdapter::TakeHolder(int itemIndex) {
 }
 
 void ScrollViewAdapter::Place(ScrollViewHolder& holder) const {
-  RectTransform& rect = *holder.rectTransform();
+  UiRect& rect = *holder.rectTransform();
   const Rect content = layout_.content->rect();
   const ScrollViewPadding& pad = layout_.padding;
   const int line = holder.itemIndex() / layout_.perLine;
@@ -182,9 +182,9 @@ void ScrollViewAdapter::Place(ScrollViewHolder& holder) const {
   const float left = vertical ? content.x + pad.left + across : content.x + pad.left + along;
   const float top = vertical ? content.y + content.height - pad.top - along
                              : content.y + content.height - pad.top - across;
-  const Vector2 size = vertical ? Vector2{breadth, layout_.length} : Vector2{layout_.length, breadth};
+  const Vec2 size = vertical ? Vec2{breadth, layout_.length} : Vec2{layout_.length, breadth};
   rect.SetSizeDelta(size);
-  const Vector2 pivot = rect.pivot();
+  const Vec2 pivot = rect.pivot();
   rect.SetAnchoredPosition({left + pivot.x * size.x, top - size.y + pivot.y * size.y});
 }
 

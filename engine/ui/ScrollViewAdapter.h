@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
-#include "engine/math/Vector2.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/ScrollViewHolder.h"
 #include "engine/ui/ScrollViewParams.h"
@@ -51,7 +51,7 @@ class ScrollViewAdapter : public Component {
  protected:
   // How the items are laid out; read once, on the first frame.
   struct Layout {
-    Ref<RectTransform> content;
+    Ref<UiRect> content;
     ScrollViewOrientation orientation = ScrollViewOrientation::Vertical;
     ScrollViewPadding padding;
     // An item's size along the scroll direction and across it; 0 across stretches the item over the
@@ -64,9 +64,9 @@ class ScrollViewAdapter : public Component {
     std::shared_ptr<const Template> itemTemplate;
   };
 
-  // Subclasses that override Start set up their item list first, then call this.
-  void Start() override;
-  void OnDestroy() override;
+  // Subclasses that override OnFirstFrame set up their item list first, then call this.
+  void OnFirstFrame() override;
+  void OnFreed() override;
 
   virtual Layout ReadLayout() const = 0;
   // A new view for the item, made with InstantiateView; none stops the layout (logged).
@@ -87,7 +87,7 @@ class ScrollViewAdapter : public Component {
   float Step() const { return layout_.length + layout_.spacingAlong; }
   // Pixels from the content's start edge to the viewport's, along the scroll direction.
   float AlongOffset() const;
-  void OnScrolled(Vector2 offset);
+  void OnScrolled(Vec2 offset);
   // Recycles the views that left the range in sight, gives the items that came in a view, and places
   // them; `updateAll` updates the views that stayed too.
   void UpdateVisible(bool updateAll);

@@ -6,8 +6,8 @@ namespace engine {
 
 void ScrollViewHolder::Init(const Template& itemTemplate, SceneObject& parent, int itemIndex) {
   SceneObject& copy = Instantiate(itemTemplate, &parent);
-  RectTransform* rect = copy.GetComponent<RectTransform>();
-  if (!rect) rect = &copy.AddComponent<RectTransform>();
+  UiRect* rect = copy.GetComponent<UiRect>();
+  if (!rect) rect = &copy.AddComponent<UiRect>();
   root_ = copy;
   rect_ = rect;
   itemIndex_ = itemIndex;

@@ -6,7 +6,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ class ScrollViewHolder : public Trackable {
   int itemIndex() const { return itemIndex_; }
   // The copy of the item template; none once it is destroyed.
   SceneObject* root() const { return root_.Get(); }
-  RectTransform* rectTransform() const { return rect_.Get(); }
+  UiRect* rectTransform() const { return rect_.Get(); }
 
   // Finds the views of the copy (its art record, its buttons); runs once, right after the copy is made.
   virtual void CollectViews() {}
@@ -37,7 +37,7 @@ class ScrollViewHolder : public Trackable {
 
   int itemIndex_ = -1;
   Ref<SceneObject> root_;
-  Ref<RectTransform> rect_;
+  Ref<UiRect> rect_;
 };
 
 }  // namespace engine

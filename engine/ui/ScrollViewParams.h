@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "engine/core/EnumTable.h"
-#include "engine/math/Vector2.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ struct ScrollViewPadding {
 struct ScrollViewListParams {
   // The rectangle the item views are placed in, under the scroll view's object; it is resized to hold
   // every item.
-  Ref<RectTransform> content;
+  Ref<UiRect> content;
   ScrollViewOrientation orientation = ScrollViewOrientation::Vertical;
   ScrollViewPadding padding;
   // Pixels between two items.
@@ -47,12 +47,12 @@ struct ScrollViewListParams {
 // A grid: lines of cellsPerLine cells across the scroll direction (columns of a vertical grid, rows of a
 // horizontal one), filled from the start of the line.
 struct ScrollViewGridParams {
-  Ref<RectTransform> content;
+  Ref<UiRect> content;
   ScrollViewOrientation orientation = ScrollViewOrientation::Vertical;
   ScrollViewPadding padding;
   // Pixels between two cells, across (x) and down (y).
-  Vector2 spacing;
-  Vector2 cellSize{100.0f, 100.0f};
+  Vec2 spacing;
+  Vec2 cellSize{100.0f, 100.0f};
   int cellsPerLine = 1;
   std::shared_ptr<const Template> cellTemplate;
 

@@ -9,7 +9,7 @@ const ComponentRegistrar<Toggle> registerToggle;
 }  // namespace
 
 void Toggle::BindFields(TemplateFields& fields) {
-  Selectable::BindFields(fields);
+  Pressable::BindFields(fields);
   fields("isOn", isOn_);
 }
 
@@ -20,9 +20,9 @@ void Toggle::SetIsOn(bool on) {
   onValueChanged.Invoke(isOn_);
 }
 
-void Toggle::OnPointerClick(const PointerEventData&) { Flip(); }
+void Toggle::OnClicked(const PointerEvent&) { Flip(); }
 
-void Toggle::OnSubmit() { Flip(); }
+void Toggle::OnSubmitted() { Flip(); }
 
 void Toggle::Flip() {
   if (IsUsable()) SetIsOn(!isOn_);

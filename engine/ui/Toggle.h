@@ -2,11 +2,11 @@
 // An on/off switch: a click or a submit flips it while it is usable; onValueChanged hears every change.
 
 #include "engine/core/Delegate.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Pressable.h"
 
 namespace engine {
 
-class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+class Toggle : public Pressable, public ClickTarget, public SubmitTarget {
  public:
   Event<bool> onValueChanged;
 
@@ -16,8 +16,8 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
   void BindFields(TemplateFields& fields);
 
-  void OnPointerClick(const PointerEventData& data) override;
-  void OnSubmit() override;
+  void OnClicked(const PointerEvent& data) override;
+  void OnSubmitted() override;
 
  private:
   void Flip();

@@ -7,18 +7,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/MathFunctions.h"
 #include "engine/math/SmoothDamp.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/TextureImage.h"
 #include "framework/util/Util.h"
 
 namespace Pebblekit {
 
-using engine::Vector2;
-using engine::Vector3;
+using engine::Vec2;
+using engine::Vec3;
 
 namespace {
 
@@ -40,9 +40,9 @@ float ScreenRatio() {
   return static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
 }
 
-Vector3 ClampEach(Vector3 value, Vector3 low, Vector3 high) {
-  return {engine::Mathf::Clamp(value.x, low.x, high.x), engine::Mathf::Clamp(value.y, low.y, high.y),
-          engine::Mathf::Clamp(value.z, low.z, high.z)};
+Vec3 ClampEach(Vec3 value, Vec3 low, Vec3 high) {
+  return {engine::math::Clamp(value.x, low.x, high.x), engine::math::Clamp(value.y, low.y, high.y),
+          engine::math::Clamp(value.z, low.z, high.z)};
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ engine::SceneObject* CameraMgr::mCameraTrans() const {
 
 void CameraMgr::mBackGround(const engine::Texture* texture) {
   if (!texture) return;
-  if (engine::Camera* camera = mCamera.Get()) camera->SetClearFlags(engine::CameraClearFlags::Depth);
-  engine::RawImage* picture = sceneObject().GetComponentInChildren<engine::RawImage>();
+  if (engine::Camera* camera = mCamera.Get()) camera->SetClearMode(engine::ClearMode::DepthOnly);
+  engine::TextureImage* picture = sceneObject().FindComponentBelow<engine::TextureImage>();
   if (!picture) {
     engine::Log::Warning("CameraMgr: no raw image under " + sceneObject().name() + " to show the background " +
                          texture->name);
@@ -67,7 +67,7 @@ void CameraMgr::mBackGround(const engine::Texture* texture) {
 void CameraMgr::mBackGroundColor(engine::Color color) {
   engine::Camera* camera = mCamera.Get();
   if (!camera) return;
-  camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+  camera->SetClearMode(engine::ClearMode::Colour);
   camera->SetBackgroundColor(color);
 }
 
@@ -119,7 +119,7 @@ void CameraMgr::Init() {
 engine::Routine CameraMgr::AspectRoutine() {
   while (true) {
     RefreshRatio(false);
-    co_await engine::WaitForSeconds{kAspectInterval};
+    co_await engine::WaitSeconds{kAspectInterval};
   }
 }
 
@@ -238,7 +238,7 @@ void CameraMgr::ResetPos() {
   if (engine::SceneObject* follow = mCameraFollow.Get()) follow->SetLocalPosition(CameraBornPos);
 }
 
-void CameraMgr::ChangePos(Vector3 pos, bool isLocal) {
+void CameraMgr::ChangePos(Vec3 pos, bool isLocal) {
   engine::Log::Info("CamraMgr ChangePos");
   engine::SceneObject* follow = mCameraFollow.Get();
   if (!follow) return;
@@ -255,14 +255,14 @@ void CameraMgr::LookCamera(engine::SceneObject& obj) const {
   Util::UpLookRotationByDir(obj, camera->up(), camera->forward(), true);
 }
 
-Vector3 CameraMgr::PosOfDis(float dis) const {
+Vec3 CameraMgr::PosOfDis(float dis) const {
   const engine::SceneObject* camera = mCameraTrans();
-  return camera ? camera->position() + camera->forward() * dis : Vector3{};
+  return camera ? camera->position() + camera->forward() * dis : Vec3{};
 }
 
-Vector3 CameraMgr::ScreenToWorldPoint(float x, float y) const {
+Vec3 CameraMgr::ScreenToWorldPoint(float x, float y) const {
   const engine::Camera* camera = mCamera.Get();
-  return camera ? camera->ScreenToWorldPoint({x, y, mCameraBaseDis}) : Vector3{};
+  return camera ? camera->ScreenToWorld({x, y, mCameraBaseDis}) : Vec3{};
 }
 
 void CameraMgr::Shake(float secs, float strength) {
@@ -274,7 +274,7 @@ void CameraMgr::Shake(float secs, float strength) {
 bool CameraMgr::ClosestLast(float closeDis) const {
   const engine::SceneObject* follow = mCameraFollow.Get();
   if (!follow) return false;
-  const Vector3 local = follow->localPosition();
+  const Vec3 local = follow->localPosition();
   switch (mCtrlMode) {
     case CtrlMode::X:
       return CameraHighest.x - local.x > closeDis;
@@ -292,7 +292,7 @@ void CameraMgr::UpdateCloset(bool force) {
   if (IsClosest != closest || force) IsClosest = closest;
 }
 
-void CameraMgr::SetParkBounds(std::span<const Vector3> highest, std::span<const Vector3> lowest, int parkIndex) {
+void CameraMgr::SetParkBounds(std::span<const Vec3> highest, std::span<const Vec3> lowest, int parkIndex) {
   const std::ptrdiff_t entry = static_cast<std::ptrdiff_t>(parkIndex) - 1;
   if (entry < 0 || entry >= std::ssize(highest) || entry >= std::ssize(lowest)) {
     engine::Log::Error(engine::Culture::Format("CameraMgr no camera bounds for park {0} ({1} upper, {2} lower)",
@@ -318,11 +318,11 @@ void CameraMgr::LogicUpdate() {
 void CameraMgr::MoveStep() {
   UpdateCloset(false);
   if (CanCtrl()) {
-    const Vector2 pointer = engine::Input::PointerPosition();
+    const Vec2 pointer = engine::Input::PointerPosition();
     if (engine::Input::PointerDown()) mLastMousePos = pointer;
     if (engine::Input::PointerHeld()) {
       const float width = static_cast<float>(engine::Screen::width());
-      const Vector2 d{(pointer.x - mLastMousePos.x) / width, (pointer.y - mLastMousePos.y) / width};
+      const Vec2 d{(pointer.x - mLastMousePos.x) / width, (pointer.y - mLastMousePos.y) / width};
       // The displacement itself: a velocity times the frame time would be 0/0 at a time scale of 0.
       MoveCameraFollow(-d.x * mMoveSensitive, -d.y * mMoveSensitive);
       mLastMousePos = pointer;
@@ -330,7 +330,7 @@ void CameraMgr::MoveStep() {
     if (engine::Input::PointerUp()) mAutoMove = true;
   }
   if (mAutoMove) {
-    mMoveSpeed = engine::SmoothDamp(mMoveSpeed, 0.0f, mRefAutoMoveVelocity, mDampTime, engine::Time::deltaTime());
+    mMoveSpeed = engine::SmoothDamp(mMoveSpeed, 0.0f, mRefAutoMoveVelocity, mDampTime, engine::Time::frameDelta());
     if (mMoveSpeed < kGlideStopSpeed) {
       mAutoMove = false;
     } else {
@@ -341,11 +341,11 @@ void CameraMgr::MoveStep() {
 
 void CameraMgr::MoveCameraFollow(float dx, float dy) {
   const engine::SceneObject& camera = *mCameraTrans();
-  Vector3 right = camera.right();
-  Vector3 forward = camera.forward();
+  Vec3 right = camera.right();
+  Vec3 forward = camera.forward();
   right.y = 0.0f;
   forward.y = 0.0f;
-  Vector3 v;
+  Vec3 v;
   switch (mCtrlMode) {
     case CtrlMode::PlaneXZ:
       v = right * dx + forward * dy;
@@ -354,29 +354,29 @@ void CameraMgr::MoveCameraFollow(float dx, float dy) {
       v = right * dx;
       break;
     case CtrlMode::Y:
-      v = Vector3::Up() * dy;
+      v = Vec3::Up() * dy;
       break;
     case CtrlMode::Z:
       v = forward * dy;
       break;
     case CtrlMode::PlaneXY:
-      v = right * dx + Vector3::Up() * dy;
+      v = right * dx + Vec3::Up() * dy;
       break;
     default:
       break;
   }
   mMoveDir = v.Normalized();
   // The glide starts from the drag's speed; with no time passing there is no speed to glide on.
-  const float frameTime = engine::Time::deltaTime();
+  const float frameTime = engine::Time::frameDelta();
   mMoveSpeed = frameTime > 0.0f ? v.Magnitude() / frameTime : 0.0f;
   MoveFollowBy(v);
 }
 
-void CameraMgr::ChangeCamera() { MoveFollowBy(mMoveDir * (mMoveSpeed * engine::Time::deltaTime())); }
+void CameraMgr::ChangeCamera() { MoveFollowBy(mMoveDir * (mMoveSpeed * engine::Time::frameDelta())); }
 
-void CameraMgr::MoveFollowBy(Vector3 displacement) {
+void CameraMgr::MoveFollowBy(Vec3 displacement) {
   engine::SceneObject* follow = mCameraFollow.Get();
-  if (!follow || mMoveDir == Vector3::Zero()) return;
+  if (!follow || mMoveDir == Vec3::Zero()) return;
   follow->SetPosition(follow->position() + displacement);
   if (mIsScopeRotated) {
     follow->SetLocalPosition(ClampEach(follow->localPosition(), CameraLowest, CameraHighest));
@@ -387,7 +387,7 @@ void CameraMgr::MoveFollowBy(Vector3 displacement) {
 
 void CameraMgr::RotationStep() {
   if (!CanCtrl()) return;
-  const Vector2 pointer = engine::Input::PointerPosition();
+  const Vec2 pointer = engine::Input::PointerPosition();
   if (engine::Input::PointerDown()) mLastMousePos = pointer;
   if (!engine::Input::PointerHeld()) return;
   const float width = static_cast<float>(engine::Screen::width());
@@ -396,7 +396,7 @@ void CameraMgr::RotationStep() {
   mLastMousePos = pointer;
   engine::SceneObject& camera = *mCameraTrans();
   if (mCtrlMode == CtrlMode::RotationFree) {
-    camera.SetRotation(camera.rotation() * engine::Quaternion::Euler(pitch, yaw, 0.0f));
+    camera.SetRotation(camera.rotation() * engine::Quat::Euler(pitch, yaw, 0.0f));
   } else {
     camera.SetEulerAngles({mCameraEuler.x, std::fmod(yaw + camera.eulerAngles().y + 360.0f, 360.0f), 0.0f});
   }
@@ -405,7 +405,7 @@ void CameraMgr::RotationStep() {
 void CameraMgr::ScriptedZoomStep() {
   if (mCameraStaticScale == mScaleStaticTarget) return;
   float a = engine::SmoothDamp(mCameraStaticScale, mScaleStaticTarget, mScaleVelocity, mDelayTime,
-                               engine::Time::deltaTime());
+                               engine::Time::frameDelta());
   if (std::fabs(a - mScaleStaticTarget) < kZoomSnap) a = mScaleStaticTarget;
   if (a == mCameraStaticScale) return;
   mCameraStaticScale = a;
@@ -419,10 +419,10 @@ void CameraMgr::ScriptedZoomStep() {
 void CameraMgr::FollowStep(bool isDamp) {
   engine::SceneObject& camera = *mCameraTrans();
   if (const engine::SceneObject* follow = mCameraFollow.Get()) {
-    const Vector3 target = follow->position() - camera.forward() * EffectiveDis();
-    if (isDamp && Vector3::Distance(camera.position(), target) >= kFollowSnapDistance) {
+    const Vec3 target = follow->position() - camera.forward() * EffectiveDis();
+    if (isDamp && Vec3::Distance(camera.position(), target) >= kFollowSnapDistance) {
       camera.SetPosition(engine::SmoothDamp(camera.position(), target, mRefFollowVelocity, mFollowDelay,
-                                            engine::Time::deltaTime()));
+                                            engine::Time::frameDelta()));
     } else {
       camera.SetPosition(target);
     }

@@ -13,8 +13,8 @@
 #include "engine/camera/Texture.h"
 #include "engine/core/Delegate.h"
 #include "engine/math/Color.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -41,15 +41,15 @@ class CameraMgr : public TQSingletonBehaviour<CameraMgr> {
   float mFieldOfView = 60.0f;
   // The follow point's local position, the camera's distance and world angles: applied by FixCamera,
   // copied back every frame.
-  engine::Vector3 mCameraTargetPos;
+  engine::Vec3 mCameraTargetPos;
   float mCameraDis = 0.0f;
   float mCameraBornDis = 0.0f;
-  engine::Vector3 mCameraEuler;
-  engine::Vector3 CameraBornPos;
+  engine::Vec3 mCameraEuler;
+  engine::Vec3 CameraBornPos;
   // Bounds apply to the follow point's local position (true) or its world position (false).
   bool mIsScopeRotated = true;
-  engine::Vector3 CameraHighest;
-  engine::Vector3 CameraLowest;
+  engine::Vec3 CameraHighest;
+  engine::Vec3 CameraLowest;
   // Pan in world units and turn in degrees per screen width of drag.
   float mMoveSensitive = 10.0f;
   float mRotateSensitive = 180.0f;
@@ -72,9 +72,9 @@ class CameraMgr : public TQSingletonBehaviour<CameraMgr> {
   float mStandardRatio = 1.778667f;
   float mLastRatio = 0.0f;
   float mCameraBaseFov = 0.0f;
-  engine::Vector3 mRefFollowVelocity;
-  engine::Vector2 mLastMousePos;
-  engine::Vector3 mMoveDir;
+  engine::Vec3 mRefFollowVelocity;
+  engine::Vec2 mLastMousePos;
+  engine::Vec3 mMoveDir;
   float mMoveSpeed = 0.0f;
   bool mAutoMove = false;
   float mRefAutoMoveVelocity = 0.0f;
@@ -115,17 +115,17 @@ class CameraMgr : public TQSingletonBehaviour<CameraMgr> {
   void SetCameraFollow(engine::SceneObject* follow);
   void ResetFollow();
   void ResetPos();
-  void ChangePos(engine::Vector3 pos, bool isLocal);
+  void ChangePos(engine::Vec3 pos, bool isLocal);
   // Turns obj to the camera's orientation (billboards).
   void LookCamera(engine::SceneObject& obj) const;
-  engine::Vector3 PosOfDis(float dis) const;
-  engine::Vector3 ScreenToWorldPoint(float x, float y) const;
+  engine::Vec3 PosOfDis(float dis) const;
+  engine::Vec3 ScreenToWorldPoint(float x, float y) const;
   void Shake(float secs, float strength);
   void UpdateCloset(bool force);
   bool ClosestLast(float closeDis) const;
   // The park's bounds: entry parkIndex - 1 of the per-park lists. A missing entry is logged and the
   // bounds stay as they were.
-  void SetParkBounds(std::span<const engine::Vector3> highest, std::span<const engine::Vector3> lowest,
+  void SetParkBounds(std::span<const engine::Vec3> highest, std::span<const engine::Vec3> lowest,
                      int parkIndex);
 
   // The effective distance from the follow point.
@@ -143,7 +143,7 @@ class CameraMgr : public TQSingletonBehaviour<CameraMgr> {
   void MoveCameraFollow(float dx, float dy);
   void ChangeCamera();
   // Moves the follow point by the displacement along mMoveDir, then clamps it to the bounds.
-  void MoveFollowBy(engine::Vector3 displacement);
+  void MoveFollowBy(engine::Vec3 displacement);
   engine::Routine AspectRoutine();
 
   bool mInited = false;

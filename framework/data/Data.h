@@ -37,7 +37,7 @@ class Data : public GenericData {
   const T& Value() const { return _value; }
 
   // The asset's enable hook: the first time it can, it has the game's quit put the default value back.
-  void OnEnable() {
+  void OnActivated() {
     if (initialized) return;
     engine::Player* player = engine::Player::Current();
     if (!player) return;

@@ -20,12 +20,12 @@ void DebugMgr::InitSingleton() {
   AddDebugMenu("60FPS", [] { engine::DisplaySettings::SetTargetFrameRate(60); });
 }
 
-void DebugMgr::AddDebugMenu(std::string menuName, engine::KeyCode keyCode, Action action) {
+void DebugMgr::AddDebugMenu(std::string menuName, engine::HotKey keyCode, Action action) {
   _menus.push_back({std::move(menuName), keyCode, std::move(action)});
 }
 
 void DebugMgr::AddDebugMenu(std::string menuName, Action action) {
-  AddDebugMenu(std::move(menuName), engine::KeyCode::None, std::move(action));
+  AddDebugMenu(std::move(menuName), engine::HotKey::None, std::move(action));
 }
 
 }  // namespace Pebblekit

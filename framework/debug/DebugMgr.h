@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/KeyCode.h"
+#include "engine/input/HotKey.h"
 #include "engine/scene/TemplateFields.h"
 #include "framework/singleton/TQSingletonBehaviour.h"
 
@@ -20,7 +20,7 @@ class DebugMgr : public TQSingletonBehaviour<DebugMgr> {
 
   struct DebugMenu {
     std::string name;
-    engine::KeyCode keyCode = engine::KeyCode::None;
+    engine::HotKey keyCode = engine::HotKey::None;
     Action action;
   };
 
@@ -34,7 +34,7 @@ class DebugMgr : public TQSingletonBehaviour<DebugMgr> {
   static constexpr bool IsShowTriangleNum() { return false; }
   static constexpr bool mForceAdNotReady() { return false; }
 
-  void AddDebugMenu(std::string menuName, engine::KeyCode keyCode, Action action);
+  void AddDebugMenu(std::string menuName, engine::HotKey keyCode, Action action);
   void AddDebugMenu(std::string menuName, Action action);
   // A permanent overlay line; there is no overlay in this product.
   void DebugForever(const TextProducer& /*producer*/, bool /*insertFirst*/ = false) {}

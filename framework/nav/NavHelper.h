@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
@@ -16,22 +16,22 @@ class NavHelper {
   NavHelper() = default;
   explicit NavHelper(engine::SceneObject& moved) : transform(&moved) {}
 
-  void ResetTarget(engine::Vector3 target);
+  void ResetTarget(engine::Vec3 target);
   // One frame of movement; true once the object stands on the target. Without a live object nothing
   // moves and it never arrives.
   bool MoveByNav(double speed, float rotationTime, float speedMulti);
 
   engine::Ref<engine::SceneObject> transform;
-  engine::Vector3 mTarget;
+  engine::Vec3 mTarget;
   float mStopDis = 0.1f;
   // Keeps the walk on the ground plane y = 0.
   bool mFixed2Zero = true;
 
  private:
   bool SearchPath(engine::SceneObject& moved);
-  void Turn(engine::SceneObject& moved, engine::Vector3 toward, float rotationTime, float speedMulti);
+  void Turn(engine::SceneObject& moved, engine::Vec3 toward, float rotationTime, float speedMulti);
 
-  std::vector<engine::Vector3> _paths;
+  std::vector<engine::Vec3> _paths;
   int _pathIndex = -1;
   float _refRotationVelocity = 0.0f;
 };

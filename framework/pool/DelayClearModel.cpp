@@ -13,7 +13,7 @@ const engine::ComponentRegistrar<DelayClearModel> registerDelayClearModel;
 
 }  // namespace
 
-void DelayClearModel::PlayEffect(std::string_view effectFile, engine::Vector3 pos, float dealy) {
+void DelayClearModel::PlayEffect(std::string_view effectFile, engine::Vec3 pos, float dealy) {
   engine::SceneObject* effect = ObjectPool::Instance().Get(effectFile, nullptr, false);
   if (!effect) {
     engine::Log::Warning("DelayClearModel PlayEffect: no effect for " + std::string(effectFile));
@@ -36,6 +36,6 @@ void DelayClearModel::ClearData() { ObjectPool::Instance().Recycle(&sceneObject(
 void DelayClearModel::BindFields(engine::TemplateFields& fields) { fields("mDelay", mDelay); }
 
 engine::Routine DelayClearModel::DelayRoutine() {
-  co_await engine::WaitForSeconds{mDelay};
+  co_await engine::WaitSeconds{mDelay};
   ClearData();
 }

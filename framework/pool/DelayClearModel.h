@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Component.h"
@@ -18,7 +18,7 @@ class DelayClearModel : public engine::Component {
 
   // Takes the effect from the pool (no parent, no reset), puts it at pos and gives it back after dealy
   // seconds. A path with no template logs and does nothing more.
-  static void PlayEffect(std::string_view effectFile, engine::Vector3 pos, float dealy);
+  static void PlayEffect(std::string_view effectFile, engine::Vec3 pos, float dealy);
 
   // mDelay = delay, then the countdown starts again from now.
   void SetData(float delay);

@@ -55,8 +55,8 @@ engine::SceneObject* ObjectPool::GetGO(std::string_view path, engine::SceneObjec
   }
   if (object->name() != instanceName_) object->SetName(instanceName_);
   if (isResetPos) {
-    object->SetLocalPosition(engine::Vector3::Zero());
-    object->SetLocalEulerAngles(engine::Vector3::Zero());
+    object->SetLocalPosition(engine::Vec3::Zero());
+    object->SetLocalEulerAngles(engine::Vec3::Zero());
   }
   object->SetActive(true);
   return object;

@@ -21,7 +21,7 @@ CoDelegator::Queue CoDelegator::mWaitForEndCalls{{}, {}, true};
 engine::RoutineHandle CoDelegator::Coroutine(engine::Routine routine) {
   if (CoDelegator* host = Instance()) return host->StartRoutine(std::move(routine));
   engine::Log::Error("CoDelegator has no instance; the routine runs without a host");
-  return engine::RoutineRunner::Start(std::move(routine));
+  return engine::RoutineRunner::Begin(std::move(routine));
 }
 
 void CoDelegator::StopCoroutineEx(const engine::RoutineHandle& handle) { engine::RoutineRunner::Stop(handle); }

@@ -11,7 +11,7 @@ CountDown::CountDown(float target, std::function<void()> action, std::string nam
 
 void CountDown::Tick() {
   if (!mEnable) return;
-  _mCurTime += engine::Time::deltaTime();
+  _mCurTime += engine::Time::frameDelta();
   if (_mCurTime >= mTargetTime) {
     _mCurTime = 0.0f;
     if (mAction) mAction();

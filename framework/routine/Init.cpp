@@ -8,7 +8,7 @@ namespace Pebblekit {
 
 void Init::OnBeforeSceneLoad() {
   engine::Log::Info("Init Start");
-  engine::Random::InitState(kRandomSeed);
+  engine::Random::Seed(kRandomSeed);
   engine::Log::Info("Init End");
 }
 

@@ -18,7 +18,7 @@ class InitBehaviour : public engine::Component {
 
  protected:
   virtual void OnInit() {}
-  void Start() override { CallInit(); }
+  void OnFirstFrame() override { CallInit(); }
 };
 
 }  // namespace Pebblekit

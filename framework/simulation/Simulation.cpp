@@ -50,7 +50,7 @@ void Simulation::Call::Cleanup() {
 
 int Simulation::Queued::CompareTo(const Queued& other) const { return CompareTicks(tick, other.tick); }
 
-float Simulation::Now() { return static_cast<float>(engine::Time::time()); }
+float Simulation::Now() { return static_cast<float>(engine::Time::elapsed()); }
 
 bool Simulation::Push(const std::shared_ptr<Event<>>& event, float tick) {
   const float due = Now() + tick;

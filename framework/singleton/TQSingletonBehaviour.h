@@ -21,7 +21,7 @@ class TQSingletonBehaviour : public engine::Component {
   static void DestroyInstance() { _Instance.Reset(); }
 
  protected:
-  void Awake() final {
+  void OnWake() final {
     if (const T* current = _Instance.Get()) {
       engine::Log::Error(engine::Culture::Format("TQSingletonBehaviour this:{0}, Instance:{1}", ToString(),
                                                  current->ToString()));

@@ -46,7 +46,7 @@ float SoundMgr::GetMusicLength() const {
 }
 
 void SoundMgr::PlaySound(std::string_view name) {
-  const float now = static_cast<float>(engine::Time::time());
+  const float now = static_cast<float>(engine::Time::elapsed());
   const std::string key(name);
   if (const auto last = playRecord.find(key); last != playRecord.end() && now - last->second < playCD) return;
   playRecord[key] = now;

@@ -54,7 +54,7 @@ class TQPureStateMachine {
 
   void ChangingState() {
     lastState = state.currentState;
-    timeEnteredState = static_cast<float>(engine::Time::time());
+    timeEnteredState = static_cast<float>(engine::Time::elapsed());
   }
 
   void ConfigureCurrentState() {

@@ -20,8 +20,8 @@
 #include "engine/core/TypeName.h"
 #include "engine/core/WallClock.h"
 #include "engine/math/Color.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
 #include "engine/resources/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -94,7 +94,7 @@ class Util {
   }
 
   // A uniform direction in the ground plane times a uniform speed in [speedMin, speedMax].
-  static engine::Vector3 RandomLevelSpeed(float speedMin, float speedMax);
+  static engine::Vec3 RandomLevelSpeed(float speedMin, float speedMax);
 
   static int SelectMax(int one, int two) { return one > two ? one : two; }
   static int SelectMin(int one, int two) { return one < two ? one : two; }
@@ -102,34 +102,34 @@ class Util {
 
   // pos1 turned by `angle` degrees about centerPos, about the y axis (yAxis) or the z axis; the coordinate
   // on the axis is the centre's.
-  static engine::Vector3 GetRotPos(bool yAxis, engine::Vector3 pos1, engine::Vector3 centerPos, float angle);
+  static engine::Vec3 GetRotPos(bool yAxis, engine::Vec3 pos1, engine::Vec3 centerPos, float angle);
   // A point |end - start| x multi from start, toward end turned by deg degrees about (end - start) x to.
-  static engine::Vector3 PointsMiddle(engine::Vector3 start, engine::Vector3 end, engine::Vector3 to, float deg,
+  static engine::Vec3 PointsMiddle(engine::Vec3 start, engine::Vec3 end, engine::Vec3 to, float deg,
                                       float multi);
   // A point beside the midpoint, |end - start| x multi away, bent toward up.
-  static engine::Vector3 PointsCenter(engine::Vector3 start, engine::Vector3 end, engine::Vector3 up, float multi);
+  static engine::Vec3 PointsCenter(engine::Vec3 start, engine::Vec3 end, engine::Vec3 up, float multi);
   // Quadratic Bezier point; t is not clamped.
-  static engine::Vector3 GetBezierPoint(engine::Vector3 start, engine::Vector3 end, engine::Vector3 center, float t);
+  static engine::Vec3 GetBezierPoint(engine::Vec3 start, engine::Vec3 end, engine::Vec3 center, float t);
   // Bezier arc bent upward, t clamped to [0, 1].
-  static engine::Vector3 GetBezierByG(engine::Vector3 start, engine::Vector3 end, float t);
+  static engine::Vec3 GetBezierByG(engine::Vec3 start, engine::Vec3 end, float t);
   // The point of the segment nearest to pos.
-  static engine::Vector3 NearestPointToLine(engine::Vector3 start, engine::Vector3 end, engine::Vector3 pos);
-  static engine::Vector3 FlatVec(engine::Vector3 vec) { return {vec.x, 0.0f, vec.z}; }
+  static engine::Vec3 NearestPointToLine(engine::Vec3 start, engine::Vec3 end, engine::Vec3 pos);
+  static engine::Vec3 FlatVec(engine::Vec3 vec) { return {vec.x, 0.0f, vec.z}; }
   // A look rotation from an up and a forward: fixUp keeps the forward exact, else the up.
-  static engine::Quaternion UpForwardQuat(bool fixUp, engine::Vector3 up, engine::Vector3 forward);
+  static engine::Quat UpForwardQuat(bool fixUp, engine::Vec3 up, engine::Vec3 forward);
   // Sets the object's world rotation to UpForwardQuat unless up and forward are parallel unit vectors.
-  static void UpLookRotationByDir(engine::SceneObject& object, engine::Vector3 up, engine::Vector3 forward,
+  static void UpLookRotationByDir(engine::SceneObject& object, engine::Vec3 up, engine::Vec3 forward,
                                   bool fixUp);
   // The same with the directions from the object's world position to two points.
-  static void UpLookRotation(engine::SceneObject& object, engine::Vector3 upPoint, engine::Vector3 forwardPoint,
+  static void UpLookRotation(engine::SceneObject& object, engine::Vec3 upPoint, engine::Vec3 forwardPoint,
                              bool fixUp);
   // Time derivative of a rotation turning at an angular velocity, and back.
-  static engine::Quaternion AngVelToDeriv(engine::Quaternion Current, engine::Vector3 AngVel);
-  static engine::Vector3 DerivToAngVel(engine::Quaternion Current, engine::Quaternion Deriv);
-  static engine::Quaternion IntegrateRotation(engine::Quaternion Rotation, engine::Vector3 AngularVelocity,
+  static engine::Quat AngVelToDeriv(engine::Quat Current, engine::Vec3 AngVel);
+  static engine::Vec3 DerivToAngVel(engine::Quat Current, engine::Quat Deriv);
+  static engine::Quat IntegrateRotation(engine::Quat Rotation, engine::Vec3 AngularVelocity,
                                               float DeltaTime);
   // Eases rot toward target over the frame's scaled time, keeping the velocity in deriv.
-  static engine::Quaternion SmoothDamp(engine::Quaternion rot, engine::Quaternion target, engine::Quaternion& deriv,
+  static engine::Quat SmoothDamp(engine::Quat rot, engine::Quat target, engine::Quat& deriv,
                                        float time);
 
   // The label's text: str formatted with the arguments ("{0}" and the like). Nothing when the label is gone.

@@ -13,7 +13,7 @@ std::int32_t Util::RangeWithMax(std::int32_t min, std::int32_t max) {
   return engine::Random::Range(min, max == std::numeric_limits<std::int32_t>::max() ? max : max + 1);
 }
 
-engine::Vector3 Util::RandomLevelSpeed(float speedMin, float speedMax) {
+engine::Vec3 Util::RandomLevelSpeed(float speedMin, float speedMax) {
   // A uniform point inside the unit circle, by rejection from the square around it.
   float x = 0.0f;
   float y = 0.0f;

@@ -8,14 +8,14 @@
 
 namespace {
 
-void ReplaceLocalPosition(engine::SceneObject& object, float engine::Vector3::*axis, float value) {
-  engine::Vector3 position = object.localPosition();
+void ReplaceLocalPosition(engine::SceneObject& object, float engine::Vec3::*axis, float value) {
+  engine::Vec3 position = object.localPosition();
   position.*axis = value;
   object.SetLocalPosition(position);
 }
 
-void ReplaceLocalAngle(engine::SceneObject& object, float engine::Vector3::*axis, float angle) {
-  engine::Vector3 angles = object.localEulerAngles();
+void ReplaceLocalAngle(engine::SceneObject& object, float engine::Vec3::*axis, float angle) {
+  engine::Vec3 angles = object.localEulerAngles();
   angles.*axis = angle;
   object.SetLocalEulerAngles(angles);
 }
@@ -32,17 +32,17 @@ std::string Tagged(const engine::Component& component, std::string_view msg) {
 
 }  // namespace
 
-void Util::SetPosX(engine::SceneObject& object, float x) { ReplaceLocalPosition(object, &engine::Vector3::x, x); }
-void Util::SetPosY(engine::SceneObject& object, float y) { ReplaceLocalPosition(object, &engine::Vector3::y, y); }
-void Util::SetPosZ(engine::SceneObject& object, float z) { ReplaceLocalPosition(object, &engine::Vector3::z, z); }
-void Util::SetRotX(engine::SceneObject& object, float angle) { ReplaceLocalAngle(object, &engine::Vector3::x, angle); }
-void Util::SetRotY(engine::SceneObject& object, float angle) { ReplaceLocalAngle(object, &engine::Vector3::y, angle); }
-void Util::SetRotZ(engine::SceneObject& object, float angle) { ReplaceLocalAngle(object, &engine::Vector3::z, angle); }
+void Util::SetPosX(engine::SceneObject& object, float x) { ReplaceLocalPosition(object, &engine::Vec3::x, x); }
+void Util::SetPosY(engine::SceneObject& object, float y) { ReplaceLocalPosition(object, &engine::Vec3::y, y); }
+void Util::SetPosZ(engine::SceneObject& object, float z) { ReplaceLocalPosition(object, &engine::Vec3::z, z); }
+void Util::SetRotX(engine::SceneObject& object, float angle) { ReplaceLocalAngle(object, &engine::Vec3::x, angle); }
+void Util::SetRotY(engine::SceneObject& object, float angle) { ReplaceLocalAngle(object, &engine::Vec3::y, angle); }
+void Util::SetRotZ(engine::SceneObject& object, float angle) { ReplaceLocalAngle(object, &engine::Vec3::z, angle); }
 
 void Util::SetScale(engine::SceneObject& object, float scale) { object.SetLocalScale({scale, scale, scale}); }
 
 void Util::SetExpandActive(engine::SceneObject& object, bool active) {
-  if (object.activeSelf() != active) object.SetActive(active);
+  if (object.IsActiveSelf() != active) object.SetActive(active);
 }
 
 void Util::ClearChildren(engine::SceneObject& object, bool /*clearImmediate*/) {
@@ -56,8 +56,8 @@ engine::SceneObject* Util::AddGameObj(engine::SceneObject* parent, std::string_v
 
 engine::SceneObject& Util::AddGameObj(engine::SceneObject* parent, const engine::Template& original) {
   engine::SceneObject& copy = engine::Instantiate(original, parent);
-  copy.SetPosition(engine::Vector3::Zero());
-  copy.SetRotation(engine::Quaternion::Identity());
+  copy.SetPosition(engine::Vec3::Zero());
+  copy.SetRotation(engine::Quat::Identity());
   return copy;
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/Image.h"
 #include "framework/util/Util.h"
 
@@ -38,7 +38,7 @@ void Util::SetSprite(const engine::Button& button, const engine::Sprite* sprite)
 
 bool Util::IsPointerOverUIObject() {
   std::vector<engine::SceneObject*> hits;
-  engine::EventSystem::RaycastAll(engine::Input::PointerPosition(), hits);
+  engine::PointerRouter::CastRayAll(engine::Input::PointerPosition(), hits);
   for (const engine::SceneObject* hit : hits) {
     if (hit->layer() == kUILayer || hit->layer() == kSceneUILayer) return true;
   }

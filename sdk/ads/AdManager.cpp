@@ -30,7 +30,7 @@ engine::PrefStore& Prefs() { return engine::PrefStore::Current(); }
 void AdManager::Init() {
   if (initialized_) return;
   initialized_ = true;
-  engine::Scene::DontDestroyOnLoad(sceneObject());
+  engine::Scene::KeepAcrossLoads(sceneObject());
   m_rewardAdCount = Prefs().GetInt(REWARD_AD_COUNT, 0);
   m_intertitialAdCount = Prefs().GetInt(INTERSTITIAL_AD_COUNT, 0);
   m_isRemoveAD = Prefs().GetInt(REMOVE_AD_KEY, -1) == 1;
@@ -55,9 +55,9 @@ void AdManager::Init() {
   handler.Init();
 }
 
-void AdManager::Update() {
+void AdManager::Tick() {
   if (!initialized_ || !AdsHandler::Instance().IsInitSuccess()) return;
-  const float dt = engine::Time::deltaTime();
+  const float dt = engine::Time::frameDelta();
   interLogEvent.CountDown(dt);
   rewardLogEvent.CountDown(dt);
   if (m_isRemoveAD || isReadyInterTime) return;

@@ -70,7 +70,7 @@ class AdManager : public Bundles::Internal::SingletonBehaviour<AdManager> {
   float CutdownOpenTime() const { return cutdownOpenTime; }
 
  protected:
-  void Update() override;
+  void Tick() override;
 
  private:
   void OnInterClose();
@@ -84,7 +84,7 @@ class AdManager : public Bundles::Internal::SingletonBehaviour<AdManager> {
   bool isReadyInterTime = false;
   Callback rewardDoneCallBack;
   Callback rewardFailedCallBack;
-  engine::WaitForSeconds delayRewardTime{DELAY_REWARD_SECONDS};
+  engine::WaitSeconds delayRewardTime{DELAY_REWARD_SECONDS};
   WaitLogEvent interLogEvent{Bundles::Internal::RequestType::Inter};
   WaitLogEvent rewardLogEvent{Bundles::Internal::RequestType::Reward};
   int m_rewardAdCount = 0;

@@ -22,7 +22,7 @@ void TotalEvent(std::initializer_list<EventPart> parts) { SDKBundle::TrackCustom
 
 void AdsHandler::Init() {
   if (isInitSuccess_) return;
-  engine::Scene::DontDestroyOnLoad(sceneObject());
+  engine::Scene::KeepAcrossLoads(sceneObject());
   engine::AdNetwork::SetCallbacksOnMainThread(true);
   engine::AdNetwork::Initialize([self = engine::Ref<AdsHandler>(this)] {
     if (!self) return;
@@ -40,9 +40,9 @@ void AdsHandler::Init() {
   isInitSuccess_ = true;
 }
 
-void AdsHandler::Update() {
+void AdsHandler::Tick() {
   if (!isInitSuccess_) return;
-  const float dt = engine::Time::deltaTime();
+  const float dt = engine::Time::frameDelta();
   for (WaitRequest& timer : waitRequestList) timer.CountDown(dt);
 }
 
@@ -94,7 +94,7 @@ void AdsHandler::DestroyBanner() {
   bannerInFlight_ = false;
 }
 
-float AdsHandler::GetBannerHeigh() const { return bannerAD ? bannerAD->GetHeightInPixels() : 50.0f; }
+float AdsHandler::GetBannerHeigh() const { return bannerAD ? bannerAD->HeightPixels() : 50.0f; }
 
 void AdsHandler::LoadInterAD() {
   if (interInFlight_) return;
@@ -164,10 +164,10 @@ void AdsHandler::RemoveRequestFailTime(RequestType type) {
 engine::Routine AdsHandler::Co_Delay_Load_Inter() {
   while (!IsReadyRequest(RequestType::Inter)) co_await engine::NextFrame{};
   if (interAd) {
-    if (interAd->CanShowAd()) interAd->Destroy();
+    if (interAd->IsReadyToShow()) interAd->Destroy();
     interAd.reset();
   }
-  engine::InterstitialAd::Load(interId, {}, [self = engine::Ref<AdsHandler>(this)](auto ad, auto error) {
+  engine::InterstitialSlot::Load(interId, {}, [self = engine::Ref<AdsHandler>(this)](auto ad, auto error) {
     if (self) self->OnInterLoadResult(std::move(ad), std::move(error));
   });
   TotalEvent({"ad_Total_Interstitial_Request"});
@@ -178,10 +178,10 @@ engine::Routine AdsHandler::Co_Delay_Load_Inter() {
 engine::Routine AdsHandler::Co_Delay_Load_Reward() {
   while (!IsReadyRequest(RequestType::Reward)) co_await engine::NextFrame{};
   if (rewardedAd) {
-    if (rewardedAd->CanShowAd()) rewardedAd->Destroy();
+    if (rewardedAd->IsReadyToShow()) rewardedAd->Destroy();
     rewardedAd.reset();
   }
-  engine::RewardedAd::Load(rewardId, {}, [self = engine::Ref<AdsHandler>(this)](auto ad, auto error) {
+  engine::RewardedSlot::Load(rewardId, {}, [self = engine::Ref<AdsHandler>(this)](auto ad, auto error) {
     if (self) self->OnRewardLoadResult(std::move(ad), std::move(error));
   });
   TotalEvent({"ad_Total_Reward_Request"});
@@ -193,36 +193,36 @@ engine::Routine AdsHandler::Co_Delay_Load_Banner() {
   while (!IsReadyRequest(RequestType::Banner)) co_await engine::NextFrame{};
   if (!bannerAD) CreateBannerView();
   isBannerLoad_ = false;
-  bannerAD->LoadAd({});
+  bannerAD->RequestFill({});
   AddRequestDelayTime(RequestType::Banner);
   engine::Log::Info("【RequestBannerAD");
 }
 
 void AdsHandler::CreateBannerView() {
   if (bannerAD) bannerAD->Destroy();
-  bannerAD = engine::BannerView::Create(bannerId, engine::AdSize::FullWidthAnchoredAdaptive(),
+  bannerAD = engine::BannerSlot::Create(bannerId, engine::AdSize::FullWidthStrip(),
                                         engine::AdPosition::Bottom);
   if (ZKSDKBundleBehaviour::IsCheckKey()) engine::AnalyticsService::AttachImpressionRevenue(*bannerAD);
   const engine::Ref<AdsHandler> self(this);
-  bannerAD->OnAdPaid.Add([self](engine::AdValue value) {
+  bannerAD->OnPaidImpression.Add([self](engine::PaidImpression value) {
     if (self) self->HandleBannerPaid(value);
   });
-  bannerAD->OnBannerAdLoaded.Add([self] {
+  bannerAD->OnFilled.Add([self] {
     if (self) self->HandleBannerAdLoaded();
   });
-  bannerAD->OnBannerAdLoadFailed.Add([self](engine::AdError error) {
+  bannerAD->OnFillFailed.Add([self](engine::AdFailure error) {
     if (self) self->HandleBannerAdFailedToLoad(error.message);
   });
-  bannerAD->OnAdFullScreenContentOpened.Add([self] {
+  bannerAD->OnShown.Add([self] {
     if (self) self->HandleBannerAdOpened();
   });
-  bannerAD->OnAdFullScreenContentClosed.Add([self] {
+  bannerAD->OnDismissed.Add([self] {
     if (self) self->HandleBannerAdClosed();
   });
 }
 
 // The paid events carry the ad that was paid for, which may no longer be the one held.
-void AdsHandler::OnInterLoadResult(std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> error) {
+void AdsHandler::OnInterLoadResult(std::shared_ptr<engine::InterstitialSlot> ad, std::optional<engine::AdFailure> error) {
   interInFlight_ = false;
   if (!ad || error) {
     HandleOnAdFailedToLoad(error ? error->message : std::string());
@@ -232,22 +232,22 @@ void AdsHandler::OnInterLoadResult(std::shared_ptr<engine::InterstitialAd> ad, s
   if (ZKSDKBundleBehaviour::IsCheckKey()) engine::AnalyticsService::AttachImpressionRevenue(*ad);
   HandleOnAdLoaded();
   const engine::Ref<AdsHandler> self(this);
-  const std::weak_ptr<engine::InterstitialAd> paidAd = ad;
-  ad->OnAdPaid.Add([self, paidAd](engine::AdValue value) {
+  const std::weak_ptr<engine::InterstitialSlot> paidAd = ad;
+  ad->OnPaidImpression.Add([self, paidAd](engine::PaidImpression value) {
     if (self) self->OnInterPaidEvent.Invoke(value, paidAd.lock());
   });
-  ad->OnAdFullScreenContentOpened.Add([self] {
+  ad->OnShown.Add([self] {
     if (self) self->HandleOnAdOpened();
   });
-  ad->OnAdFullScreenContentClosed.Add([self] {
+  ad->OnDismissed.Add([self] {
     if (self) self->HandleOnAdClosed();
   });
-  ad->OnAdFullScreenContentFailed.Add([self](engine::AdError e) {
+  ad->OnShowFailed.Add([self](engine::AdFailure e) {
     if (self) self->HandleOnAdFailedToShow(e.message);
   });
 }
 
-void AdsHandler::OnRewardLoadResult(std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error) {
+void AdsHandler::OnRewardLoadResult(std::shared_ptr<engine::RewardedSlot> ad, std::optional<engine::AdFailure> error) {
   rewardInFlight_ = false;
   if (!ad || error) {
     HandleRewardedAdFailedToLoad(error ? error->message : std::string());
@@ -257,17 +257,17 @@ void AdsHandler::OnRewardLoadResult(std::shared_ptr<engine::RewardedAd> ad, std:
   if (ZKSDKBundleBehaviour::IsCheckKey()) engine::AnalyticsService::AttachImpressionRevenue(*ad);
   HandleRewardedAdLoaded();
   const engine::Ref<AdsHandler> self(this);
-  const std::weak_ptr<engine::RewardedAd> paidAd = ad;
-  ad->OnAdPaid.Add([self, paidAd](engine::AdValue value) {
+  const std::weak_ptr<engine::RewardedSlot> paidAd = ad;
+  ad->OnPaidImpression.Add([self, paidAd](engine::PaidImpression value) {
     if (self) self->OnRVPaidEvent.Invoke(value, paidAd.lock());
   });
-  ad->OnAdFullScreenContentOpened.Add([self] {
+  ad->OnShown.Add([self] {
     if (self) self->HandleRewardedAdOpening();
   });
-  ad->OnAdFullScreenContentClosed.Add([self] {
+  ad->OnDismissed.Add([self] {
     if (self) self->HandleRewardedAdClosed();
   });
-  ad->OnAdFullScreenContentFailed.Add([self](engine::AdError e) {
+  ad->OnShowFailed.Add([self](engine::AdFailure e) {
     if (self) self->HandleRewardedAdFailedToShow(e.message);
   });
 }
@@ -393,7 +393,7 @@ void AdsHandler::HandleBannerAdClosed() {
   LoadBenner();
 }
 
-void AdsHandler::HandleBannerPaid(const engine::AdValue& value) {
+void AdsHandler::HandleBannerPaid(const engine::PaidImpression& value) {
   engine::Log::Info("【HandleBannerPaid event");
   OnBannerPaidEvent.Invoke(value, bannerAD);
   engine::AnalyticsService::AdEvent(engine::AnalyticsAdAction::Show, engine::AnalyticsAdType::Banner, SDK_NAME,

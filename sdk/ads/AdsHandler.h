@@ -25,9 +25,9 @@ namespace Kestrel::Bundles::Internal {
 
 class AdsHandler : public SingletonBehaviour<AdsHandler> {
  public:
-  using InterPaid = engine::Event<engine::AdValue, std::shared_ptr<engine::InterstitialAd>>;
-  using RewardPaid = engine::Event<engine::AdValue, std::shared_ptr<engine::RewardedAd>>;
-  using BannerPaid = engine::Event<engine::AdValue, std::shared_ptr<engine::BannerView>>;
+  using InterPaid = engine::Event<engine::PaidImpression, std::shared_ptr<engine::InterstitialSlot>>;
+  using RewardPaid = engine::Event<engine::PaidImpression, std::shared_ptr<engine::RewardedSlot>>;
+  using BannerPaid = engine::Event<engine::PaidImpression, std::shared_ptr<engine::BannerSlot>>;
 
   static constexpr std::string_view SDK_NAME = "Admob";
   static constexpr std::string_view AD_TOTAL_EVENT = "ad_aa_Total_Event";
@@ -66,8 +66,8 @@ class AdsHandler : public SingletonBehaviour<AdsHandler> {
   // Starts the ad layer, once.
   void Init();
 
-  bool IsInterstitialADReady() const { return interAd && interAd->CanShowAd(); }
-  bool IsRewardADReady() const { return rewardedAd && rewardedAd->CanShowAd(); }
+  bool IsInterstitialADReady() const { return interAd && interAd->IsReadyToShow(); }
+  bool IsRewardADReady() const { return rewardedAd && rewardedAd->IsReadyToShow(); }
   void ShowInterstitialAD();
   void ShowRewardAD();
   void ShowBanner();
@@ -88,7 +88,7 @@ class AdsHandler : public SingletonBehaviour<AdsHandler> {
   const WaitRequest* Timer(RequestType type) const;
 
  protected:
-  void Update() override;
+  void Tick() override;
 
  private:
   engine::Routine Co_Delay_Load_Inter();
@@ -96,8 +96,8 @@ class AdsHandler : public SingletonBehaviour<AdsHandler> {
   engine::Routine Co_Delay_Load_Banner();
   void CreateBannerView();
 
-  void OnInterLoadResult(std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> error);
-  void OnRewardLoadResult(std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error);
+  void OnInterLoadResult(std::shared_ptr<engine::InterstitialSlot> ad, std::optional<engine::AdFailure> error);
+  void OnRewardLoadResult(std::shared_ptr<engine::RewardedSlot> ad, std::optional<engine::AdFailure> error);
 
   void HandleOnAdLoaded();
   void HandleOnAdFailedToLoad(const std::string& message);
@@ -114,7 +114,7 @@ class AdsHandler : public SingletonBehaviour<AdsHandler> {
   void HandleBannerAdFailedToLoad(const std::string& message);
   void HandleBannerAdOpened();
   void HandleBannerAdClosed();
-  void HandleBannerPaid(const engine::AdValue& value);
+  void HandleBannerPaid(const engine::PaidImpression& value);
 
   WaitRequest* MutableTimer(RequestType type);
 
@@ -125,9 +125,9 @@ class AdsHandler : public SingletonBehaviour<AdsHandler> {
   bool interInFlight_ = false;
   bool rewardInFlight_ = false;
   bool bannerInFlight_ = false;
-  std::shared_ptr<engine::RewardedAd> rewardedAd;
-  std::shared_ptr<engine::InterstitialAd> interAd;
-  std::shared_ptr<engine::BannerView> bannerAD;
+  std::shared_ptr<engine::RewardedSlot> rewardedAd;
+  std::shared_ptr<engine::InterstitialSlot> interAd;
+  std::shared_ptr<engine::BannerSlot> bannerAD;
 };
 
 }  // namespace Kestrel::Bundles::Internal

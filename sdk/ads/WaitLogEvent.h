@@ -13,8 +13,8 @@ class WaitLogEvent {
 
   Bundles::Internal::RequestType CurType() const { return m_requestType; }
   // Every frame, with the scaled frame time.
-  void CountDown(float deltaTime) {
-    if (waitTime > 0.0f) waitTime -= deltaTime;
+  void CountDown(float frameDelta) {
+    if (waitTime > 0.0f) waitTime -= frameDelta;
   }
   void AddDelayTime() { waitTime += DELAY_TIME; }
   bool IsReadyLogEvent() const { return waitTime <= 0.0f; }

@@ -5,8 +5,8 @@
 
 namespace Kestrel::Bundles::Internal {
 
-void WaitRequest::CountDown(float deltaTime) {
-  if (waitTime > 0.0f) waitTime -= deltaTime;
+void WaitRequest::CountDown(float frameDelta) {
+  if (waitTime > 0.0f) waitTime -= frameDelta;
 }
 
 void WaitRequest::AddFailTime() {

@@ -19,7 +19,7 @@ class WaitRequest {
   float WaitTime() const { return waitTime; }
 
   // Every frame, with the scaled frame time.
-  void CountDown(float deltaTime);
+  void CountDown(float frameDelta);
   void AddDelayTime() { waitTime += DELAY_TIME; }
   // Adds 0 s after the first failure in a row, then 1, 2, 4 ... s up to MAX_FAIL_DELAY.
   void AddFailTime();

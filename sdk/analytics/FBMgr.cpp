@@ -38,7 +38,7 @@ void FBMgr::InitCallback() {
   ZKLog::Log("ZKSDKBundle", "FBMgr initialized");
 }
 
-void FBMgr::OnHideUnity(bool isGameShown) { engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
+void FBMgr::OnHideUnity(bool isGameShown) { engine::Time::SetClockRate(isGameShown ? 1.0f : 0.0f); }
 
 void FBMgr::TrackEvent(std::string_view eventName, const EventProperties* parameters) {
   if (engine::SocialService::IsInitialized()) {

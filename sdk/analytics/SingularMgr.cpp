@@ -31,30 +31,30 @@ void SingularMgr::LogEvent(std::string_view name, const EventProperties& attribu
   engine::AttributionService::Event(name, json);
 }
 
-void SingularMgr::OnInterPaidEvent(engine::AdValue value, std::shared_ptr<engine::InterstitialAd> ad) {
-  if (ad) HandleResponse(ad->GetResponseInfo(), value);
+void SingularMgr::OnInterPaidEvent(engine::PaidImpression value, std::shared_ptr<engine::InterstitialSlot> ad) {
+  if (ad) HandleResponse(ad->Source(), value);
 }
 
-void SingularMgr::OnRewardPaidEvent(engine::AdValue value, std::shared_ptr<engine::RewardedAd> ad) {
-  if (ad) HandleResponse(ad->GetResponseInfo(), value);
+void SingularMgr::OnRewardPaidEvent(engine::PaidImpression value, std::shared_ptr<engine::RewardedSlot> ad) {
+  if (ad) HandleResponse(ad->Source(), value);
 }
 
-void SingularMgr::OnBannerPaidEvent(engine::AdValue value, std::shared_ptr<engine::BannerView> ad) {
-  if (ad) HandleResponse(ad->GetResponseInfo(), value);
+void SingularMgr::OnBannerPaidEvent(engine::PaidImpression value, std::shared_ptr<engine::BannerSlot> ad) {
+  if (ad) HandleResponse(ad->Source(), value);
 }
 
-void SingularMgr::HandleResponse(const std::optional<engine::ResponseInfo>& info, const engine::AdValue& value) {
-  if (info) HandleAdPaidEvent(info->mediationAdapterClassName, value);
+void SingularMgr::HandleResponse(const std::optional<engine::FillSource>& info, const engine::PaidImpression& value) {
+  if (info) HandleAdPaidEvent(info->networkName, value);
 }
 
-double SingularMgr::RevenueOf(const engine::AdValue& value) {
-  const float micros = static_cast<float>(value.valueMicros);
+double SingularMgr::RevenueOf(const engine::PaidImpression& value) {
+  const float micros = static_cast<float>(value.micros);
   return static_cast<double>(micros / 1000000.0f);
 }
 
-void SingularMgr::HandleAdPaidEvent(std::string_view networkName, const engine::AdValue& value) {
+void SingularMgr::HandleAdPaidEvent(std::string_view networkName, const engine::PaidImpression& value) {
   engine::AttributionService::AdRevenue(
-      {std::string(AD_PLATFORM), value.currencyCode, RevenueOf(value), std::string(networkName)});
+      {std::string(AD_PLATFORM), value.currency, RevenueOf(value), std::string(networkName)});
 }
 
 }  // namespace Kestrel::Bundles::Internal::Analytics

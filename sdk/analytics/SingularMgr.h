@@ -13,9 +13,9 @@
 #include "sdk/settings/EventPart.h"
 
 namespace engine {
-class InterstitialAd;
-class RewardedAd;
-class BannerView;
+class InterstitialSlot;
+class RewardedSlot;
+class BannerSlot;
 }  // namespace engine
 
 namespace Kestrel::Bundles::Internal::Analytics {
@@ -28,19 +28,19 @@ class SingularMgr : public Singleton<SingularMgr>, public engine::Trackable {
   void LogEvent(std::string_view name);
   void LogEvent(std::string_view name, const EventProperties& attributes);
 
-  void OnInterPaidEvent(engine::AdValue value, std::shared_ptr<engine::InterstitialAd> ad);
-  void OnRewardPaidEvent(engine::AdValue value, std::shared_ptr<engine::RewardedAd> ad);
-  void OnBannerPaidEvent(engine::AdValue value, std::shared_ptr<engine::BannerView> ad);
-  static void HandleAdPaidEvent(std::string_view networkName, const engine::AdValue& value);
+  void OnInterPaidEvent(engine::PaidImpression value, std::shared_ptr<engine::InterstitialSlot> ad);
+  void OnRewardPaidEvent(engine::PaidImpression value, std::shared_ptr<engine::RewardedSlot> ad);
+  void OnBannerPaidEvent(engine::PaidImpression value, std::shared_ptr<engine::BannerSlot> ad);
+  static void HandleAdPaidEvent(std::string_view networkName, const engine::PaidImpression& value);
   // Revenue in currency units from micro-units, in single precision.
-  static double RevenueOf(const engine::AdValue& value);
+  static double RevenueOf(const engine::PaidImpression& value);
 
   void Clear() {}
   void InitMsg() {}
   void ClearMsg() {}
 
  private:
-  static void HandleResponse(const std::optional<engine::ResponseInfo>& info, const engine::AdValue& value);
+  static void HandleResponse(const std::optional<engine::FillSource>& info, const engine::PaidImpression& value);
 };
 
 }  // namespace Kestrel::Bundles::Internal::Analytics

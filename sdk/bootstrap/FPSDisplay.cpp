@@ -7,8 +7,8 @@
 
 namespace Kestrel::Bundles::Internal {
 
-void FPSDisplay::Update() {
-  frameRate_.Tick(engine::Time::unscaledDeltaTime());
+void FPSDisplay::Tick() {
+  frameRate_.Tick(engine::Time::realFrameDelta());
   if (engine::Text* label = textMesh.Get()) {
     label->SetText(frameRate_.Text());
     return;
@@ -18,7 +18,7 @@ void FPSDisplay::Update() {
   style.textColor = colour;
 }
 
-void FPSDisplay::OnGUI() {
+void FPSDisplay::OnDrawLabels() {
   const std::string text = frameRate_.Text();
   if (textMesh.Get()) return;
   float x = position.x;

@@ -7,7 +7,7 @@
 
 #include "engine/core/EnumTable.h"
 #include "engine/math/Color.h"
-#include "engine/math/Vector2.h"
+#include "engine/math/Vec2.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -31,7 +31,7 @@ class FPSDisplay : public engine::Component {
 
   engine::GuiStyle style;
   int size = 16;
-  engine::Vector2 position{16.0f, 16.0f};
+  engine::Vec2 position{16.0f, 16.0f};
   Alignment alignment = Alignment::Left;
   engine::Color colour{0.0f, 1.0f, 0.0f, 1.0f};
   float updateInterval = 0.5f;
@@ -47,9 +47,9 @@ class FPSDisplay : public engine::Component {
   }
 
  protected:
-  void Awake() override { frameRate_ = FrameRateCounter(updateInterval); }
-  void Update() override;
-  void OnGUI() override;
+  void OnWake() override { frameRate_ = FrameRateCounter(updateInterval); }
+  void Tick() override;
+  void OnDrawLabels() override;
 
  private:
   FrameRateCounter frameRate_;

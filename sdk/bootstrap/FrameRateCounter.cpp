@@ -12,9 +12,9 @@ float RoundTwoDecimals(float value) { return static_cast<float>(std::nearbyint(v
 
 }  // namespace
 
-bool FrameRateCounter::Tick(float unscaledDeltaTime) {
+bool FrameRateCounter::Tick(float realFrameDelta) {
   ++intervalFrameCount_;
-  elapsedIntervalTime_ += unscaledDeltaTime;
+  elapsedIntervalTime_ += realFrameDelta;
   if (elapsedIntervalTime_ < updateInterval_) return false;
   fps_ = RoundTwoDecimals(GetIntervalFPS());
   frameMS_ = RoundTwoDecimals(GetIntervalFrameMS());

@@ -11,7 +11,7 @@ class FrameRateCounter {
 
   // Counts one frame; true when an interval ended and fps and frameMS were taken (rounded to 2 decimals,
   // midpoint to even).
-  bool Tick(float unscaledDeltaTime);
+  bool Tick(float realFrameDelta);
 
   float fps() const { return fps_; }
   float frameMS() const { return frameMS_; }

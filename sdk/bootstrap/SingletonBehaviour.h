@@ -28,7 +28,7 @@ class SingletonBehaviour : public engine::Component {
   static void Reset() { _Instance.Reset(); }
 
  protected:
-  void Awake() final {
+  void OnWake() final {
     if (&Instance() == this) return;
     engine::Log::Warning("has instance destory " + engine::TypeName<T>());
     Destroy();

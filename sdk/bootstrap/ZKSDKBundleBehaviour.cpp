@@ -28,7 +28,7 @@ void ZKSDKBundleBehaviour::Reset() {
   Services() = BundleLayers();
 }
 
-void ZKSDKBundleBehaviour::Awake() {
+void ZKSDKBundleBehaviour::OnWake() {
   if (sceneObject().parent()) throw std::runtime_error("ZKSDKBundle prefab HAS to be at the ROOT level!");
   _Settings = SDKBundleSettings::Load();
   if (!_Settings) throw std::runtime_error("Can't find ZKSDKBundle Settings file.");
@@ -39,7 +39,7 @@ void ZKSDKBundleBehaviour::Awake() {
   _instance = this;
   sceneObject().AddComponent<ZKCoDelegator>();
   sceneObject().AddComponent<ZKSDKTime>();
-  engine::Scene::DontDestroyOnLoad(sceneObject());
+  engine::Scene::KeepAcrossLoads(sceneObject());
   gUIStyle.fontSize = 30;
   gUIStyle.bold = true;
   gUIStyle.textColor = {0.0f, 1.0f, 0.0f, 1.0f};
@@ -70,17 +70,17 @@ void ZKSDKBundleBehaviour::CheckKey() {
   if (isCheckKey_ && Services().instantiateGameAnalytics) Services().instantiateGameAnalytics();
 }
 
-void ZKSDKBundleBehaviour::Update() {
+void ZKSDKBundleBehaviour::Tick() {
   if (!_Settings || !_Settings->enableFPS) return;
-  if (frameRate_.Tick(engine::Time::unscaledDeltaTime())) fpsText = frameRate_.Text();
+  if (frameRate_.Tick(engine::Time::realFrameDelta())) fpsText = frameRate_.Text();
 }
 
-void ZKSDKBundleBehaviour::OnGUI() {
+void ZKSDKBundleBehaviour::OnDrawLabels() {
   if (!_Settings || !_Settings->enableFPS) return;
   engine::ImmediateGui::Label(FpsLabelRect, fpsText, gUIStyle);
 }
 
-void ZKSDKBundleBehaviour::OnApplicationPause(bool paused) {
+void ZKSDKBundleBehaviour::OnPauseChanged(bool paused) {
   if (!paused && Services().onApplicationResume) Services().onApplicationResume();
 }
 

@@ -58,11 +58,11 @@ class ZKSDKBundleBehaviour : public engine::Component {
   static constexpr engine::GuiRect FpsLabelRect{40.0f, 0.0f, 200.0f, 100.0f};
 
  protected:
-  void Awake() override;
-  void Update() override;
+  void OnWake() override;
+  void Tick() override;
   // Draws the frame-rate label (only with enableFPS).
-  void OnGUI() override;
-  void OnApplicationPause(bool paused) override;
+  void OnDrawLabels() override;
+  void OnPauseChanged(bool paused) override;
 
  private:
   static BundleServices& Services();

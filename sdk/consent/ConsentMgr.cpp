@@ -41,9 +41,9 @@ bool ConsentMgr::IsShowTime() {
 // Answers come on later frames; they reach the gate through Instance, never through a stored pointer.
 void ConsentMgr::GatherConsent() {
   engine::Log::Info(kGatheringLine);
-  engine::ConsentRequestParameters parameters;
+  engine::ConsentQuery parameters;
   parameters.TagForUnderAgeOfConsent = false;
-  engine::ConsentService::Update(parameters, [](const std::optional<std::string>& updateError) {
+  engine::ConsentService::RequestStatus(parameters, [](const std::optional<std::string>& updateError) {
     if (updateError) {
       Complete(updateError);
       return;

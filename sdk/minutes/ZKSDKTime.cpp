@@ -16,7 +16,7 @@ engine::DateTime TodayUtc() {
 
 }  // namespace
 
-void ZKSDKTime::Start() {
+void ZKSDKTime::OnFirstFrame() {
   engine::PrefStore& prefs = engine::PrefStore::Current();
   m_countDayKey = prefs.GetInt(COUNT_DAY_KEY, 0);
   m_countMinutes = prefs.GetInt(COUNT_MINUTE_KEY, -1);
@@ -37,9 +37,9 @@ void ZKSDKTime::Start() {
   if (m_countDayKey <= 0) SetCountDayKey(CheckDay());
 }
 
-void ZKSDKTime::Update() {
+void ZKSDKTime::Tick() {
   if (m_countMinutes >= TIME_LIMIT) return;
-  countTime += engine::Time::deltaTime();
+  countTime += engine::Time::frameDelta();
   if (countTime < MINUTES) return;
   // The rest of this frame's time is dropped.
   countTime = 0.0f;

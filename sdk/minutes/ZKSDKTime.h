@@ -24,8 +24,8 @@ class ZKSDKTime : public SingletonBehaviour<ZKSDKTime> {
   int CountMinutes() const { return m_countMinutes; }
 
  protected:
-  void Start() override;
-  void Update() override;
+  void OnFirstFrame() override;
+  void Tick() override;
 
  private:
   void SetCountMinutes(int value);

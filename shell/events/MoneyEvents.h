@@ -3,7 +3,7 @@
 // Each balance creates its change and summary payloads once and broadcasts the same objects after
 // every change: a listener copies what it needs before it returns.
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "framework/events/GameEvent.h"
 #include "park/CurrencyType.h"
 
@@ -61,12 +61,12 @@ class LGCoinFly : public GameEvent {
  public:
   static constexpr float kDefaultRadius = 0.75f;
 
-  LGCoinFly(Tidewell::CurrencyType currencyType, engine::Vector3 start, int count)
+  LGCoinFly(Tidewell::CurrencyType currencyType, engine::Vec3 start, int count)
       : LGCoinFly(currencyType, start, kDefaultRadius, count) {}
-  LGCoinFly(Tidewell::CurrencyType currencyType, engine::Vector3 start, float radius, int count)
+  LGCoinFly(Tidewell::CurrencyType currencyType, engine::Vec3 start, float radius, int count)
       : mCurrencyType(currencyType), mStart(start), mRadius(radius), mCount(count) {}
   Tidewell::CurrencyType mCurrencyType;
-  engine::Vector3 mStart;
+  engine::Vec3 mStart;
   float mRadius;
   int mCount;
 };

@@ -94,7 +94,7 @@ const std::vector<std::string> kStartUpLines = {
 TEST_F(HeadlessRunTest, RunsTheGameForItsSecondsAndSavesOnQuit) {
   ASSERT_EQ(Run({"--headless", "--seconds", "3"}), 0);
   EXPECT_EQ(InLogOrder(kStartUpLines), kStartUpLines);
-  EXPECT_TRUE(LogHas("[info] Tidewell.GameLaunch OnApplicationQuit"));
+  EXPECT_TRUE(LogHas("[info] Tidewell.GameLaunch Quit"));
   EXPECT_TRUE(LogHas("[info] DataMgr SaveData"));
   const auto prefs = Prefs();
   EXPECT_EQ(prefs->GetString("Game_Version"), engine::AppVersion());
@@ -127,7 +127,7 @@ TEST_F(HeadlessRunTest, AStopSignalEndsInAFlushedStore) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ::kill(pid, signal);
     EXPECT_EQ(Wait(pid), 0);
-    EXPECT_TRUE(LogHas("[info] Tidewell.GameLaunch OnApplicationQuit"));
+    EXPECT_TRUE(LogHas("[info] Tidewell.GameLaunch Quit"));
     EXPECT_EQ(Prefs()->GetString("Game_Version"), engine::AppVersion());
   }
 }

@@ -33,9 +33,9 @@ class AdNetworkTest : public ::testing::Test {
 
 TEST_F(AdNetworkTest, LoadAnswersOnALaterFrameAfterTheLatency) {
   engine::SimulatorSettings::SetSection("adRewarded", {{"loadLatency", 0.25}});
-  std::shared_ptr<engine::RewardedAd> loaded;
+  std::shared_ptr<engine::RewardedSlot> loaded;
   bool answered = false;
-  engine::RewardedAd::Load("unit", {}, [&](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> e) {
+  engine::RewardedSlot::Load("unit", {}, [&](std::shared_ptr<engine::RewardedSlot> ad, std::optional<engine::AdFailure> e) {
     answered = true;
     loaded = ad;
     EXPECT_FALSE(e);
@@ -45,9 +45,9 @@ TEST_F(AdNetworkTest, LoadAnswersOnALaterFrameAfterTheLatency) {
   EXPECT_FALSE(answered);
   Steps(1);
   ASSERT_TRUE(loaded);
-  EXPECT_TRUE(loaded->CanShowAd());
+  EXPECT_TRUE(loaded->IsReadyToShow());
   EXPECT_EQ(loaded->AdUnitId(), "unit");
-  ASSERT_TRUE(loaded->GetResponseInfo());
+  ASSERT_TRUE(loaded->Source());
   EXPECT_EQ(engine::AdNetwork::LoadCount(engine::AdFormat::Rewarded), 1);
 }
 
@@ -55,12 +55,12 @@ TEST_F(AdNetworkTest, FillRateAndForcedOutcomesDecideLoads) {
   engine::SimulatorSettings::SetSection("adInterstitial", {{"fillRate", 0.0}, {"loadFailMessage", "nothing here"}});
   engine::AdNetwork::ForceLoad(engine::AdFormat::Interstitial, engine::AdLoadOutcome::Fill());
   std::vector<std::string> results;
-  const auto record = [&](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> e) {
+  const auto record = [&](std::shared_ptr<engine::InterstitialSlot> ad, std::optional<engine::AdFailure> e) {
     results.push_back(ad ? "ad" : e->message);
   };
-  engine::InterstitialAd::Load("unit", {}, record);
-  engine::InterstitialAd::Load("unit", {}, record);
-  engine::InterstitialAd::Load("", {}, record);
+  engine::InterstitialSlot::Load("unit", {}, record);
+  engine::InterstitialSlot::Load("unit", {}, record);
+  engine::InterstitialSlot::Load("", {}, record);
   Steps(6);
   EXPECT_EQ(results, (std::vector<std::string>{"ad", "nothing here", "nothing here"}));
 }
@@ -69,24 +69,24 @@ TEST_F(AdNetworkTest, RewardedShowFollowsTheCallbackOrderAndIsSpentAfterwards) {
   engine::SimulatorSettings::SetSection(
       "adRewarded", {{"loadLatency", 0.0}, {"displayTime", 1.0}, {"paidMicros", 1234567},
                      {"callbackOrder", {"opened", "earned", "paid", "closed"}}});
-  std::shared_ptr<engine::RewardedAd> ad;
-  engine::RewardedAd::Load("unit", {}, [&](auto loaded, auto) { ad = loaded; });
+  std::shared_ptr<engine::RewardedSlot> ad;
+  engine::RewardedSlot::Load("unit", {}, [&](auto loaded, auto) { ad = loaded; });
   Steps(1);
   ASSERT_TRUE(ad);
   std::vector<std::string> got;
-  ad->OnAdFullScreenContentOpened.Add([&] { got.push_back("opened"); });
-  ad->OnAdPaid.Add([&](engine::AdValue v) { got.push_back("paid " + std::to_string(v.valueMicros)); });
-  ad->OnAdFullScreenContentClosed.Add([&] { got.push_back("closed"); });
+  ad->OnShown.Add([&] { got.push_back("opened"); });
+  ad->OnPaidImpression.Add([&](engine::PaidImpression v) { got.push_back("paid " + std::to_string(v.micros)); });
+  ad->OnDismissed.Add([&] { got.push_back("closed"); });
   ad->Show([&](engine::Reward) { got.push_back("earned"); });
   EXPECT_TRUE(got.empty());
-  EXPECT_FALSE(ad->CanShowAd());
+  EXPECT_FALSE(ad->IsReadyToShow());
   Steps(1);
   EXPECT_EQ(got, (std::vector<std::string>{"opened"}));
   Steps(10);
   EXPECT_EQ(got, (std::vector<std::string>{"opened", "earned", "paid 1234567", "closed"}));
 
   std::optional<std::string> failure;
-  ad->OnAdFullScreenContentFailed.Add([&](engine::AdError e) { failure = e.message; });
+  ad->OnShowFailed.Add([&](engine::AdFailure e) { failure = e.message; });
   ad->Show(nullptr);
   Steps(1);
   EXPECT_EQ(failure, "The ad has already been shown.");
@@ -94,8 +94,8 @@ TEST_F(AdNetworkTest, RewardedShowFollowsTheCallbackOrderAndIsSpentAfterwards) {
 
 TEST_F(AdNetworkTest, ForcedShowFailureClosedEarlyAndDestroyedAds) {
   engine::SimulatorSettings::SetSection("adRewarded", {{"loadLatency", 0.0}, {"displayTime", 0.0}});
-  std::vector<std::shared_ptr<engine::RewardedAd>> ads;
-  for (int i = 0; i < 3; ++i) engine::RewardedAd::Load("unit", {}, [&](auto ad, auto) { ads.push_back(ad); });
+  std::vector<std::shared_ptr<engine::RewardedSlot>> ads;
+  for (int i = 0; i < 3; ++i) engine::RewardedSlot::Load("unit", {}, [&](auto ad, auto) { ads.push_back(ad); });
   Steps(1);
   ASSERT_EQ(ads.size(), 3u);
   engine::AdNetwork::ForceShow(engine::AdFormat::Rewarded, engine::AdShowOutcome::Fail("boom"));
@@ -103,8 +103,8 @@ TEST_F(AdNetworkTest, ForcedShowFailureClosedEarlyAndDestroyedAds) {
   std::vector<std::string> got;
   for (std::size_t i = 0; i < ads.size(); ++i) {
     const std::string n = std::to_string(i);
-    ads[i]->OnAdFullScreenContentFailed.Add([&got, n](engine::AdError e) { got.push_back(n + " failed " + e.message); });
-    ads[i]->OnAdFullScreenContentClosed.Add([&got, n] { got.push_back(n + " closed"); });
+    ads[i]->OnShowFailed.Add([&got, n](engine::AdFailure e) { got.push_back(n + " failed " + e.message); });
+    ads[i]->OnDismissed.Add([&got, n] { got.push_back(n + " closed"); });
     ads[i]->Show([&got, n](engine::Reward) { got.push_back(n + " earned"); });
   }
   ads[2]->Destroy();
@@ -115,26 +115,26 @@ TEST_F(AdNetworkTest, ForcedShowFailureClosedEarlyAndDestroyedAds) {
 TEST_F(AdNetworkTest, BannerPaysPerLoadOnlyWhileVisible) {
   engine::SimulatorSettings::SetSection("adBanner", {{"loadLatency", 0.0}, {"paidMicros", 700}});
   engine::SimulatorSettings::SetSection("adNetwork", {{"density", 2.0}, {"screenWidthDp", 400}});
-  const auto size = engine::AdSize::FullWidthAnchoredAdaptive();
+  const auto size = engine::AdSize::FullWidthStrip();
   EXPECT_EQ(size.width, 400);
   EXPECT_EQ(size.height, 60);
-  auto banner = engine::BannerView::Create("unit", size, engine::AdPosition::Bottom);
-  EXPECT_FLOAT_EQ(banner->GetHeightInPixels(), 120.0f);
+  auto banner = engine::BannerSlot::Create("unit", size, engine::AdPosition::Bottom);
+  EXPECT_FLOAT_EQ(banner->HeightPixels(), 120.0f);
   int loads = 0;
   std::vector<std::int64_t> paid;
-  banner->OnBannerAdLoaded.Add([&] { ++loads; });
-  banner->OnAdPaid.Add([&](engine::AdValue v) { paid.push_back(v.valueMicros); });
-  banner->LoadAd({});
+  banner->OnFilled.Add([&] { ++loads; });
+  banner->OnPaidImpression.Add([&](engine::PaidImpression v) { paid.push_back(v.micros); });
+  banner->RequestFill({});
   Steps(2);
   EXPECT_EQ(loads, 1);
   EXPECT_EQ(paid, (std::vector<std::int64_t>{700}));
   banner->Hide();
-  banner->LoadAd({});
+  banner->RequestFill({});
   Steps(2);
   EXPECT_EQ(loads, 2);
   EXPECT_EQ(paid.size(), 1u);
   banner->Destroy();
-  banner->LoadAd({});
+  banner->RequestFill({});
   Steps(2);
   EXPECT_EQ(loads, 2);
 }
@@ -155,8 +155,8 @@ namespace {
 
 TEST_F(AdNetworkTest, APresentingAdReleasedByItsOwnerStillDeliversItsCallbacks) {
   engine::SimulatorSettings::SetSection("adRewarded", {{"loadLatency", 0.0}, {"displayTime", 0.5}});
-  std::shared_ptr<engine::RewardedAd> ad;
-  engine::RewardedAd::Load("unit", {}, [&](auto loaded, auto) { ad = loaded; });
+  std::shared_ptr<engine::RewardedSlot> ad;
+  engine::RewardedSlot::Load("unit", {}, [&](auto loaded, auto) { ad = loaded; });
   Steps(1);
   ASSERT_TRUE(ad);
   int earned = 0;

@@ -32,24 +32,24 @@ TEST(Player, RunsPhasesInOrderAndScalesTime) {
   std::vector<int> order;
   // Registered out of order on purpose: the phase decides, not the registration.
   player.AddPhaseHandler(engine::FramePhase::EndOfFrame, [&] { order.push_back(9); });
-  player.AddPhaseHandler(engine::FramePhase::Update, [&] { order.push_back(4); });
+  player.AddPhaseHandler(engine::FramePhase::Tick, [&] { order.push_back(4); });
   player.AddPhaseHandler(engine::FramePhase::Services, [&] { order.push_back(1); });
   player.AddPhaseHandler(engine::FramePhase::Tweens, [&] { order.push_back(7); });
-  player.AddPhaseHandler(engine::FramePhase::Start, [&] { order.push_back(3); });
+  player.AddPhaseHandler(engine::FramePhase::FirstFrame, [&] { order.push_back(3); });
   player.AddPhaseHandler(engine::FramePhase::Input, [&] { order.push_back(2); });
   player.AddPhaseHandler(engine::FramePhase::Routines, [&] { order.push_back(5); });
-  player.AddPhaseHandler(engine::FramePhase::LateUpdate, [&] { order.push_back(6); });
+  player.AddPhaseHandler(engine::FramePhase::LateTick, [&] { order.push_back(6); });
   player.AddPhaseHandler(engine::FramePhase::Render, [&] { order.push_back(8); });
   player.Step(0.5f);
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   player.Step(0.25f);
-  EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.0f);
-  EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 0.25f);
-  EXPECT_DOUBLE_EQ(engine::Time::time(), 0.5);
-  EXPECT_DOUBLE_EQ(engine::Time::unscaledTime(), 0.75);
-  EXPECT_EQ(engine::Time::frameCount(), 2);
+  EXPECT_FLOAT_EQ(engine::Time::frameDelta(), 0.0f);
+  EXPECT_FLOAT_EQ(engine::Time::realFrameDelta(), 0.25f);
+  EXPECT_DOUBLE_EQ(engine::Time::elapsed(), 0.5);
+  EXPECT_DOUBLE_EQ(engine::Time::realElapsed(), 0.75);
+  EXPECT_EQ(engine::Time::frameIndex(), 2);
 }
 
 TEST(Player, HeadlessRunStopsAtTimeOrQuitAndQuitsOnce) {
@@ -58,7 +58,7 @@ TEST(Player, HeadlessRunStopsAtTimeOrQuitAndQuitsOnce) {
   int quits = 0;
   player.AddQuitHandler([&] { ++quits; });
   player.RunHeadless(1.0, 0.1f);
-  EXPECT_NEAR(engine::Time::unscaledTime(), 1.0, 0.11);
+  EXPECT_NEAR(engine::Time::realElapsed(), 1.0, 0.11);
   EXPECT_EQ(quits, 1);
   player.Quit();
   EXPECT_EQ(quits, 1);
@@ -66,7 +66,7 @@ TEST(Player, HeadlessRunStopsAtTimeOrQuitAndQuitsOnce) {
   engine::Time::Reset();
   engine::Player second;
   int frames = 0;
-  second.AddPhaseHandler(engine::FramePhase::Update, [&] {
+  second.AddPhaseHandler(engine::FramePhase::Tick, [&] {
     if (++frames == 3) second.RequestQuit();
   });
   second.RunHeadless(100.0, 0.1f);

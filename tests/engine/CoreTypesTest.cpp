@@ -62,10 +62,10 @@ TEST(OrderedMap, KeepsInsertionOrderAndPlaceOnReplace) {
 }
 
 TEST(Random, SameSeedSameSequenceAndRanges) {
-  engine::Random::InitState(2199032);
+  engine::Random::Seed(2199032);
   std::vector<int> first;
   for (int i = 0; i < 50; ++i) first.push_back(engine::Random::Range(0, 10));
-  engine::Random::InitState(2199032);
+  engine::Random::Seed(2199032);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(engine::Random::Range(0, 10), first[static_cast<size_t>(i)]);
   for (int v : first) {
     EXPECT_GE(v, 0);
@@ -76,6 +76,6 @@ TEST(Random, SameSeedSameSequenceAndRanges) {
     const float f = engine::Random::Range(2.0f, 3.0f);
     EXPECT_GE(f, 2.0f);
     EXPECT_LE(f, 3.0f);
-    EXPECT_LE(engine::Random::insideUnitSphere().SqrMagnitude(), 1.0f);
+    EXPECT_LE(engine::Random::PointInUnitSphere().SqrMagnitude(), 1.0f);
   }
 }

@@ -28,10 +28,10 @@ TEST_F(SceneTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
   player.AddPhaseHandler(FramePhase::EndOfFrame, mark("end handler"));
   player.AddPhaseHandler(FramePhase::Render, mark("render"));
   player.AddPhaseHandler(FramePhase::Tweens, mark("tweens"));
-  player.AddPhaseHandler(FramePhase::LateUpdate, mark("late handler"));
+  player.AddPhaseHandler(FramePhase::LateTick, mark("late handler"));
   player.AddPhaseHandler(FramePhase::Routines, mark("routines handler"));
-  player.AddPhaseHandler(FramePhase::Update, mark("update handler"));
-  player.AddPhaseHandler(FramePhase::Start, mark("start handler"));
+  player.AddPhaseHandler(FramePhase::Tick, mark("update handler"));
+  player.AddPhaseHandler(FramePhase::FirstFrame, mark("start handler"));
   player.AddPhaseHandler(FramePhase::Input, mark("input"));
   player.AddPhaseHandler(FramePhase::Services, mark("services handler"));
 
@@ -44,8 +44,8 @@ TEST_F(SceneTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
   journal.clear();
 
   player.Step(0.1f);
-  EXPECT_EQ(journal, (Journal{"queued callback", "services handler", "input", "P.Start", "start handler", "P.Update",
-                              "update handler", "routine frame", "routines handler", "P.LateUpdate", "late handler",
+  EXPECT_EQ(journal, (Journal{"queued callback", "services handler", "input", "P.FirstFrame", "start handler", "P.Tick",
+                              "update handler", "routine frame", "routines handler", "P.LateTick", "late handler",
                               "tweens", "render", "routine end of frame", "end handler"}));
   EXPECT_EQ(awaitingFreeAtEnd, 1u);
   EXPECT_EQ(engine::Scene::DestroyedAwaitingFree(), 0u);

@@ -23,7 +23,7 @@ TEST_F(MainThreadQueueTest, NeverInsideThePostingCallAndDueOnUnscaledTime) {
   engine::MainThreadQueue::Post([&] { got.push_back(2); }, 0.25);
   engine::MainThreadQueue::Post([&] { got.push_back(3); });
   EXPECT_TRUE(got.empty());
-  engine::Time::SetTimeScale(0.0f);  // latency runs on unscaled time
+  engine::Time::SetClockRate(0.0f);  // latency runs on unscaled time
   player.Step(0.1f);
   EXPECT_EQ(got, (std::vector<int>{1, 3}));
   player.Step(0.1f);

@@ -12,13 +12,13 @@ namespace {
 
 using engine::NavFloor;
 using engine::NavMesh;
-using engine::Vector3;
+using engine::Vec3;
 
 using testsupport::WalledFloor;
 
-bool InsideWall(Vector3 p) { return p.x > 4.0f && p.x < 6.0f && p.z < 8.0f; }
+bool InsideWall(Vec3 p) { return p.x > 4.0f && p.x < 6.0f && p.z < 8.0f; }
 
-float PathLength(const std::vector<Vector3>& corners) {
+float PathLength(const std::vector<Vec3>& corners) {
   float length = 0;
   for (std::size_t i = 1; i < corners.size(); ++i) length += std::sqrt((corners[i] - corners[i - 1]).SqrMagnitude());
   return length;
@@ -38,7 +38,7 @@ class NavMeshTest : public ::testing::Test {
 TEST_F(NavMeshTest, PathGoesAroundTheObstacle) {
   const auto mesh = NavMesh::Build(WalledFloor());
   ASSERT_TRUE(mesh);
-  std::vector<Vector3> corners;
+  std::vector<Vec3> corners;
   ASSERT_TRUE(mesh->CalculatePath({2, 0, 2}, {8, 0, 2}, corners));
   ASSERT_GE(corners.size(), 4u);
   EXPECT_NEAR(corners.front().x, 2, 0.01);
@@ -48,13 +48,13 @@ TEST_F(NavMeshTest, PathGoesAroundTheObstacle) {
   // Every stretch between corners, sampled finely, keeps out of the wall and on the floor.
   for (std::size_t i = 1; i < corners.size(); ++i) {
     for (int step = 0; step <= 50; ++step) {
-      const Vector3 p = corners[i - 1] + (corners[i] - corners[i - 1]) * (static_cast<float>(step) / 50.0f);
+      const Vec3 p = corners[i - 1] + (corners[i] - corners[i - 1]) * (static_cast<float>(step) / 50.0f);
       EXPECT_FALSE(InsideWall(p)) << "segment " << i << " enters the wall at " << p.x << "," << p.z;
       EXPECT_NEAR(p.y, 0, 0.2);
     }
   }
   float farthest = 0;
-  for (const Vector3& c : corners) farthest = std::max(farthest, c.z);
+  for (const Vec3& c : corners) farthest = std::max(farthest, c.z);
   EXPECT_GT(farthest, 8.0f);
   EXPECT_GT(PathLength(corners), 2 * 6.0f + 2.0f);
 }
@@ -64,7 +64,7 @@ TEST_F(NavMeshTest, OpenFloorGivesAStraightLine) {
   floor.AddRect(0, 0, 10, 10, 0);
   const auto mesh = NavMesh::Build(floor);
   ASSERT_TRUE(mesh);
-  std::vector<Vector3> corners;
+  std::vector<Vec3> corners;
   ASSERT_TRUE(mesh->CalculatePath({1, 0, 1}, {9, 0, 7}, corners));
   ASSERT_EQ(corners.size(), 2u);
   EXPECT_NEAR(PathLength(corners), 10.0f, 0.05f);
@@ -79,8 +79,8 @@ TEST_F(NavMeshTest, UnreachablePointsFailCleanly) {
   ASSERT_TRUE(mesh);
   struct Case {
     const char* what;
-    Vector3 start;
-    Vector3 end;
+    Vec3 start;
+    Vec3 end;
   };
   const Case cases[] = {
       {"to another island", {1, 0, 1}, {25, 0, 5}},
@@ -91,11 +91,11 @@ TEST_F(NavMeshTest, UnreachablePointsFailCleanly) {
       {"target far above the floor", {1, 0, 1}, {1, 30, 1}},
   };
   for (const Case& c : cases) {
-    std::vector<Vector3> corners{{9, 9, 9}};
+    std::vector<Vec3> corners{{9, 9, 9}};
     EXPECT_FALSE(mesh->CalculatePath(c.start, c.end, corners)) << c.what;
     EXPECT_TRUE(corners.empty()) << c.what;
   }
-  std::vector<Vector3> corners;
+  std::vector<Vec3> corners;
   EXPECT_TRUE(mesh->CalculatePath({21, 0, 1}, {29, 0, 9}, corners)) << "each island is walkable on its own";
 }
 
@@ -124,7 +124,7 @@ TEST_F(NavMeshTest, LibraryBuildsEachTemplateOnce) {
   ASSERT_TRUE(first);
   engine::NavMeshLibrary::Activate("Factory1", floorSource);
   EXPECT_EQ(engine::NavMeshLibrary::Active(), first.get());
-  std::vector<Vector3> corners;
+  std::vector<Vec3> corners;
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(engine::NavMeshLibrary::CalculatePath({2, 0, 2}, {8, 0, 2}, corners));
   EXPECT_EQ(engine::NavMeshLibrary::ForTemplate("Factory1", floorSource), first);
   EXPECT_EQ(builds, 1);

@@ -14,8 +14,8 @@ using engine::NextFrame;
 using engine::Routine;
 using engine::RoutineHandle;
 using engine::SceneObject;
-using engine::WaitForSeconds;
-using engine::WaitForSecondsRealtime;
+using engine::WaitSeconds;
+using engine::WaitRealSeconds;
 using scenetest::Journal;
 using scenetest::Probe;
 using scenetest::SceneTest;
@@ -52,9 +52,9 @@ Routine StopsItself(Journal& journal, const RoutineHandle& self) {
 
 Routine Timed(Journal& journal, float seconds, bool realTime) {
   if (realTime) {
-    co_await WaitForSecondsRealtime{seconds};
+    co_await WaitRealSeconds{seconds};
   } else {
-    co_await WaitForSeconds{seconds};
+    co_await WaitSeconds{seconds};
   }
   journal.push_back(realTime ? "real done" : "scaled done");
 }
@@ -77,8 +77,8 @@ class RoutineTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     host = &SceneObject::Create("Host").AddComponent<Probe>(log);
-    player.AddPhaseHandler(FramePhase::Update, [this] { journal.push_back("update"); });
-    player.AddPhaseHandler(FramePhase::LateUpdate, [this] { journal.push_back("late"); });
+    player.AddPhaseHandler(FramePhase::Tick, [this] { journal.push_back("update"); });
+    player.AddPhaseHandler(FramePhase::LateTick, [this] { journal.push_back("late"); });
     player.AddPhaseHandler(FramePhase::Render, [this] { journal.push_back("render"); });
   }
   Journal log;
@@ -135,7 +135,7 @@ TEST_F(RoutineTest, StoppingFromInsideAndOutside) {
 
   // Stopped from another routine's step, from a phase handler, twice, and through an empty handle.
   const RoutineHandle victim = host->StartRoutine(Steps(journal, "victim", 3));
-  player.AddPhaseHandler(FramePhase::LateUpdate, [&] {
+  player.AddPhaseHandler(FramePhase::LateTick, [&] {
     host->StopRoutine(victim);
     host->StopRoutine(victim);
     host->StopRoutine(RoutineHandle());
@@ -172,13 +172,13 @@ TEST_F(RoutineTest, TimedWaitsOnScaledAndRealTime) {
   host->StartRoutine(Timed(journal, 0.25f, false));
   host->StartRoutine(Timed(journal, 0.25f, true));
   journal.clear();
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   for (int i = 0; i < 2; ++i) player.Step(0.1f);
   EXPECT_EQ(journal, (Journal{"update", "late", "render", "update", "late", "render"}));
   journal.clear();
   player.Step(0.1f);
   EXPECT_EQ(journal, (Journal{"update", "real done", "late", "render"}));
-  engine::Time::SetTimeScale(1.0f);
+  engine::Time::SetClockRate(1.0f);
   journal.clear();
   player.Step(0.2f);
   EXPECT_EQ(journal, (Journal{"update", "late", "render"}));
@@ -214,7 +214,7 @@ TEST_F(RoutineTest, ARoutineThatThrowsIsLoggedAndEndsAlone) {
 }
 
 TEST_F(RoutineTest, RoutinesWithoutAHostRunUntilStopped) {
-  const RoutineHandle free = engine::RoutineRunner::Start(Steps(journal, "free", 10));
+  const RoutineHandle free = engine::RoutineRunner::Begin(Steps(journal, "free", 10));
   player.Step(0.1f);
   EXPECT_TRUE(free.IsRunning());
   engine::RoutineRunner::StopAll(host);

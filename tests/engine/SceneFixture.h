@@ -29,16 +29,16 @@ class Probe : public engine::Component {
   std::function<void()> onDestroy;
 
  protected:
-  void Awake() override { Note("Awake", onAwake); }
-  void OnEnable() override { Note("OnEnable"); }
-  void Start() override { Note("Start", onStart); }
-  void Update() override { Note("Update", onUpdate); }
-  void LateUpdate() override { Note("LateUpdate"); }
-  void OnDisable() override { Note("OnDisable", onDisable); }
-  void OnDestroy() override { Note("OnDestroy", onDestroy); }
-  void OnApplicationFocus(bool focused) override { Note(focused ? "Focus:1" : "Focus:0"); }
-  void OnApplicationPause(bool paused) override { Note(paused ? "Pause:1" : "Pause:0"); }
-  void OnApplicationQuit() override { Note("Quit"); }
+  void OnWake() override { Note("OnWake", onAwake); }
+  void OnActivated() override { Note("OnActivated"); }
+  void OnFirstFrame() override { Note("FirstFrame", onStart); }
+  void Tick() override { Note("Tick", onUpdate); }
+  void LateTick() override { Note("LateTick"); }
+  void OnDeactivated() override { Note("OnDeactivated", onDisable); }
+  void OnFreed() override { Note("OnFreed", onDestroy); }
+  void OnFocusChanged(bool focused) override { Note(focused ? "Focus:1" : "Focus:0"); }
+  void OnPauseChanged(bool paused) override { Note(paused ? "Pause:1" : "Pause:0"); }
+  void OnQuit() override { Note("Quit"); }
 
  private:
   void Note(const std::string& hook, const std::function<void()>& then = {}) {

@@ -17,18 +17,18 @@ using scenetest::SceneTest;
 TEST_F(SceneTest, ComponentLifeCycleOnAnActiveObject) {
   SceneObject& object = SceneObject::Create("A");
   Probe* probe = nullptr;
-  EXPECT_EQ(During([&] { probe = &object.AddComponent<Probe>(journal); }), (Journal{"A.Awake", "A.OnEnable"}));
-  EXPECT_EQ(During([&] { player.Step(0.1f); }), (Journal{"A.Start", "A.Update", "A.LateUpdate"}));
-  EXPECT_EQ(During([&] { player.Step(0.1f); }), (Journal{"A.Update", "A.LateUpdate"}));
+  EXPECT_EQ(During([&] { probe = &object.AddComponent<Probe>(journal); }), (Journal{"A.OnWake", "A.OnActivated"}));
+  EXPECT_EQ(During([&] { player.Step(0.1f); }), (Journal{"A.FirstFrame", "A.Tick", "A.LateTick"}));
+  EXPECT_EQ(During([&] { player.Step(0.1f); }), (Journal{"A.Tick", "A.LateTick"}));
 
-  EXPECT_EQ(During([&] { probe->SetEnabled(false); }), (Journal{"A.OnDisable"}));
+  EXPECT_EQ(During([&] { probe->SetEnabled(false); }), (Journal{"A.OnDeactivated"}));
   EXPECT_EQ(During([&] { player.Step(0.1f); }), Journal{});
   // Enabling again does not start it a second time.
-  EXPECT_EQ(During([&] { probe->SetEnabled(true); }), (Journal{"A.OnEnable"}));
-  EXPECT_EQ(During([&] { player.Step(0.1f); }), (Journal{"A.Update", "A.LateUpdate"}));
+  EXPECT_EQ(During([&] { probe->SetEnabled(true); }), (Journal{"A.OnActivated"}));
+  EXPECT_EQ(During([&] { player.Step(0.1f); }), (Journal{"A.Tick", "A.LateTick"}));
 
   const Ref<Probe> handle = probe;
-  EXPECT_EQ(During([&] { probe->Destroy(); }), (Journal{"A.OnDisable", "A.OnDestroy"}));
+  EXPECT_EQ(During([&] { probe->Destroy(); }), (Journal{"A.OnDeactivated", "A.OnFreed"}));
   EXPECT_FALSE(handle);
   EXPECT_EQ(handle.Get(), nullptr);
   EXPECT_EQ(object.GetComponent<Probe>(), nullptr);
@@ -50,22 +50,22 @@ TEST_F(SceneTest, ActivationWakesTheSubtreeDepthFirstAndDisabledComponentsOnlyWa
   EXPECT_TRUE(journal.empty());
 
   EXPECT_EQ(During([&] { root.SetActive(true); }),
-            (Journal{"Root.Awake", "Root.OnEnable", "Child.Awake", "Child.OnEnable", "Grand.Awake", "Grand.OnEnable",
-                     "Sibling.Awake"}));
+            (Journal{"Root.OnWake", "Root.OnActivated", "Child.OnWake", "Child.OnActivated", "Grand.OnWake", "Grand.OnActivated",
+                     "Sibling.OnWake"}));
   EXPECT_EQ(During([&] { player.Step(0.1f); }),
-            (Journal{"Root.Start", "Child.Start", "Grand.Start", "Root.Update", "Child.Update", "Grand.Update",
-                     "Root.LateUpdate", "Child.LateUpdate", "Grand.LateUpdate"}));
+            (Journal{"Root.FirstFrame", "Child.FirstFrame", "Grand.FirstFrame", "Root.Tick", "Child.Tick", "Grand.Tick",
+                     "Root.LateTick", "Child.LateTick", "Grand.LateTick"}));
 
   // Deactivating a parent disables the subtree; a child that is inactive itself stays quiet when its
   // parent comes back.
   grandChild.SetActive(false);
-  EXPECT_EQ(During([&] { root.SetActive(false); }), (Journal{"Root.OnDisable", "Child.OnDisable"}));
-  EXPECT_EQ(During([&] { root.SetActive(true); }), (Journal{"Root.OnEnable", "Child.OnEnable"}));
-  EXPECT_FALSE(grandChild.activeInHierarchy());
-  EXPECT_EQ(During([&] { sleeper.SetEnabled(true); }), (Journal{"Sibling.OnEnable"}));
+  EXPECT_EQ(During([&] { root.SetActive(false); }), (Journal{"Root.OnDeactivated", "Child.OnDeactivated"}));
+  EXPECT_EQ(During([&] { root.SetActive(true); }), (Journal{"Root.OnActivated", "Child.OnActivated"}));
+  EXPECT_FALSE(grandChild.IsActiveInTree());
+  EXPECT_EQ(During([&] { sleeper.SetEnabled(true); }), (Journal{"Sibling.OnActivated"}));
   EXPECT_EQ(During([&] { player.Step(0.1f); }),
-            (Journal{"Sibling.Start", "Root.Update", "Child.Update", "Sibling.Update", "Root.LateUpdate",
-                     "Child.LateUpdate", "Sibling.LateUpdate"}));
+            (Journal{"Sibling.FirstFrame", "Root.Tick", "Child.Tick", "Sibling.Tick", "Root.LateTick",
+                     "Child.LateTick", "Sibling.LateTick"}));
 }
 
 TEST_F(SceneTest, UpdateFollowsSceneOrderAndChangesOfIt) {
@@ -78,14 +78,14 @@ TEST_F(SceneTest, UpdateFollowsSceneOrderAndChangesOfIt) {
   const auto updates = [&] {
     Journal only;
     for (const auto& line : During([&] { player.Step(0.1f); })) {
-      if (line.ends_with(".Update")) only.push_back(line.substr(0, line.find('.')));
+      if (line.ends_with(".Tick")) only.push_back(line.substr(0, line.find('.')));
     }
     return only;
   };
   EXPECT_EQ(updates(), (Journal{"First", "A", "B", "Second"}));
-  b.SetAsFirstSibling();
-  second.SetSiblingIndex(0);
-  EXPECT_EQ(b.GetSiblingIndex(), 0u);
+  b.MoveToFirst();
+  second.SetIndexInParent(0);
+  EXPECT_EQ(b.IndexInParent(), 0u);
   EXPECT_EQ(updates(), (Journal{"Second", "First", "B", "A"}));
   a.SetParent(&second);
   EXPECT_EQ(updates(), (Journal{"Second", "A", "First", "B"}));
@@ -114,14 +114,14 @@ TEST_F(SceneTest, ObjectsAddedOrDestroyedDuringAFrame) {
   const Ref<SceneObject> victimRef = victim;
   const Ref<SceneObject> childRef = victimChild;
   EXPECT_EQ(During([&] { player.Step(0.1f); }),
-            (Journal{"Spawner.Update", "Born.Awake", "Born.OnEnable", "Victim.OnDisable", "VictimChild.OnDisable",
-                     "Victim.OnDestroy", "VictimChild.OnDestroy", "Spawner.LateUpdate"}));
+            (Journal{"Spawner.Tick", "Born.OnWake", "Born.OnActivated", "Victim.OnDeactivated", "VictimChild.OnDeactivated",
+                     "Victim.OnFreed", "VictimChild.OnFreed", "Spawner.LateTick"}));
   EXPECT_FALSE(victimRef);
   EXPECT_FALSE(childRef);
   EXPECT_EQ(Scene::DestroyedAwaitingFree(), 0u);
   EXPECT_EQ(Scene::RootCount(), 2u);
   EXPECT_EQ(During([&] { player.Step(0.1f); }),
-            (Journal{"Born.Start", "Spawner.Update", "Born.Update", "Spawner.LateUpdate", "Born.LateUpdate"}));
+            (Journal{"Born.FirstFrame", "Spawner.Tick", "Born.Tick", "Spawner.LateTick", "Born.LateTick"}));
 
   // A listener bound to a destroyed component is never called again.
   late->Destroy();
@@ -136,9 +136,9 @@ TEST_F(SceneTest, HooksThatThrowAreLoggedAndTheFrameGoesOn) {
   thrower.onUpdate = [] { throw std::runtime_error("boom"); };
   SceneObject::Create("Good").AddComponent<Probe>(journal);
   player.Step(0.1f);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Bad (scenetest.Probe) Update failed: boom"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Bad (scenetest.Probe) Tick failed: boom"));
   EXPECT_EQ(During([&] { player.Step(0.1f); }),
-            (Journal{"Bad.Update", "Good.Update", "Bad.LateUpdate", "Good.LateUpdate"}));
+            (Journal{"Bad.Tick", "Good.Tick", "Bad.LateTick", "Good.LateTick"}));
 }
 
 TEST_F(SceneTest, LoadingRunsTheFirstSceneHookOnceAndKeepsOnlyKeptObjects) {
@@ -149,15 +149,15 @@ TEST_F(SceneTest, LoadingRunsTheFirstSceneHookOnceAndKeepsOnlyKeptObjects) {
     kept = &SceneObject::Create("Kept");
     kept->AddComponent<Probe>(journal);
     SceneObject::Create("Child", kept);
-    Scene::DontDestroyOnLoad(kept->GetChild(0));
+    Scene::KeepAcrossLoads(kept->GetChild(0));
     SceneObject::Create("Level").AddComponent<Probe>(journal);
   });
-  EXPECT_EQ(journal, (Journal{"hook", "build Boot", "Kept.Awake", "Kept.OnEnable", "Level.Awake", "Level.OnEnable"}));
+  EXPECT_EQ(journal, (Journal{"hook", "build Boot", "Kept.OnWake", "Kept.OnActivated", "Level.OnWake", "Level.OnActivated"}));
   EXPECT_TRUE(Scene::IsKeptAcrossLoads(*kept));
 
   const Ref<SceneObject> keptRef = kept;
   EXPECT_EQ(During([&] { Scene::Load("Park", [&] { journal.push_back("build Park"); }); }),
-            (Journal{"Level.OnDisable", "Level.OnDestroy", "build Park"}));
+            (Journal{"Level.OnDeactivated", "Level.OnFreed", "build Park"}));
   EXPECT_EQ(Scene::Name(), "Park");
   ASSERT_TRUE(keptRef);
   EXPECT_EQ(Scene::RootCount(), 1u);
@@ -194,13 +194,13 @@ TEST_F(SceneTest, HierarchyQueriesAndRefusedParents) {
   EXPECT_EQ(&hand.root(), &root);
   EXPECT_TRUE(hand.IsChildOf(root));
   EXPECT_FALSE(root.IsChildOf(hand));
-  EXPECT_EQ(root.GetComponentInChildren<Probe>(), hand.GetComponent<Probe>());
-  EXPECT_EQ(hand.GetComponentInParent<Probe>(), hand.GetComponent<Probe>());
+  EXPECT_EQ(root.FindComponentBelow<Probe>(), hand.GetComponent<Probe>());
+  EXPECT_EQ(hand.FindComponentAbove<Probe>(), hand.GetComponent<Probe>());
   EXPECT_EQ(Scene::FindComponent<Probe>(), hand.GetComponent<Probe>());
 
   arm.SetActive(false);
-  EXPECT_EQ(root.GetComponentInChildren<Probe>(), nullptr);
-  EXPECT_EQ(root.GetComponentInChildren<Probe>(true), hand.GetComponent<Probe>());
+  EXPECT_EQ(root.FindComponentBelow<Probe>(), nullptr);
+  EXPECT_EQ(root.FindComponentBelow<Probe>(true), hand.GetComponent<Probe>());
   EXPECT_EQ(Scene::Find("Hand"), nullptr);
 
   root.SetParent(&hand);
@@ -211,7 +211,7 @@ TEST_F(SceneTest, HierarchyQueriesAndRefusedParents) {
   journal.clear();
   SceneObject& free = SceneObject::Create("Free");
   hand.SetParent(&free);
-  EXPECT_EQ(journal, (Journal{"Hand.OnEnable"}));
+  EXPECT_EQ(journal, (Journal{"Hand.OnActivated"}));
   hand.SetParent(&arm);
-  EXPECT_EQ(journal, (Journal{"Hand.OnEnable", "Hand.OnDisable"}));
+  EXPECT_EQ(journal, (Journal{"Hand.OnActivated", "Hand.OnDeactivated"}));
 }

@@ -54,9 +54,9 @@ TEST_F(ServiceStandInsTest, ConsentAnswersOnALaterFrameAfterUnscaledLatency) {
   engine::SimulatorSettings::SetSection("consent", {{"latencySeconds", 0.25}});
   Answer update;
   EXPECT_EQ(ConsentService::Status(), ConsentStatus::Unknown);
-  ConsentService::Update({}, update.Callback());
+  ConsentService::RequestStatus({}, update.Callback());
   EXPECT_FALSE(update.called);
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   player.Step(0.1f);
   player.Step(0.1f);
   EXPECT_FALSE(update.called);
@@ -69,7 +69,7 @@ TEST_F(ServiceStandInsTest, ConsentAnswersOnALaterFrameAfterUnscaledLatency) {
 TEST_F(ServiceStandInsTest, ConsentFormOnlyWhenRequiredAndStatusKeptAcrossRuns) {
   engine::SimulatorSettings::SetSection("consent", {{"statusAfterUpdate", "Required"}, {"latencySeconds", 0}});
   Answer update, form;
-  ConsentService::Update({}, update.Callback());
+  ConsentService::RequestStatus({}, update.Callback());
   player.Step(0.1f);
   ASSERT_EQ(ConsentService::Status(), ConsentStatus::Required);
   ConsentService::LoadAndShowConsentFormIfRequired(form.Callback());
@@ -91,14 +91,14 @@ TEST_F(ServiceStandInsTest, ConsentFormOnlyWhenRequiredAndStatusKeptAcrossRuns) 
 TEST_F(ServiceStandInsTest, ConsentErrorsAndSilence) {
   engine::SimulatorSettings::SetSection("consent", {{"updateError", "offline"}, {"latencySeconds", 0}});
   Answer failed;
-  ConsentService::Update({}, failed.Callback());
+  ConsentService::RequestStatus({}, failed.Callback());
   player.Step(0.1f);
   EXPECT_EQ(failed.error, "offline");
   EXPECT_EQ(ConsentService::Status(), ConsentStatus::Unknown);
 
   engine::SimulatorSettings::SetSection("consent", {{"neverAnswers", true}});
   Answer silent;
-  ConsentService::Update({}, silent.Callback());
+  ConsentService::RequestStatus({}, silent.Callback());
   for (int i = 0; i < 100; ++i) player.Step(0.1f);
   EXPECT_FALSE(silent.called);
 }

@@ -22,7 +22,7 @@ class Button : public engine::Component {
   void BindFields(engine::TemplateFields& fields) { fields("clicks", clicks); }
 };
 
-// Writes what it saw when it woke, so a test can tell that fields were read before Awake.
+// Writes what it saw when it woke, so a test can tell that fields were read before OnWake.
 class Panel : public engine::Component {
  public:
   static inline std::vector<std::string> woke;
@@ -33,8 +33,8 @@ class Panel : public engine::Component {
   bool open = false;
   std::string label = "none";
   Mood mood = Mood::Calm;
-  engine::Vector3 offset;
-  engine::Vector2 anchor;
+  engine::Vec3 offset;
+  engine::Vec2 anchor;
   engine::Color tint;
   std::vector<int> steps;
   engine::Ref<engine::SceneObject> target;
@@ -60,7 +60,7 @@ class Panel : public engine::Component {
   }
 
  protected:
-  void Awake() override { woke.push_back(sceneObject().name() + ":" + label + ":" + (target ? target->name() : "-")); }
+  void OnWake() override { woke.push_back(sceneObject().name() + ":" + label + ":" + (target ? target->name() : "-")); }
 };
 
 // A base class's fields serve the derived class.
@@ -111,13 +111,13 @@ TEST_F(TemplateTest, CopyHasTheTreeTheFieldsAndThePlacement) {
   EXPECT_EQ(copy.name(), "Win_Shop(Clone)");
   EXPECT_EQ(copy.parent(), &holder);
   EXPECT_EQ(copy.layer(), 5);
-  EXPECT_EQ(copy.localPosition(), engine::Vector3(1, 2, 3));
-  EXPECT_EQ(copy.position(), engine::Vector3(11, 2, 3));
-  EXPECT_EQ(copy.localScale(), engine::Vector3(2, 2, 2));
+  EXPECT_EQ(copy.localPosition(), engine::Vec3(1, 2, 3));
+  EXPECT_EQ(copy.position(), engine::Vec3(11, 2, 3));
+  EXPECT_EQ(copy.localScale(), engine::Vec3(2, 2, 2));
   ASSERT_EQ(copy.childCount(), 2u);
   engine::SceneObject* body = copy.Find("Body");
   ASSERT_TRUE(body);
-  EXPECT_FALSE(body->activeSelf());
+  EXPECT_FALSE(body->IsActiveSelf());
   EXPECT_NEAR(body->localEulerAngles().y, 90.0f, 1e-3f);
 
   const Panel* panel = copy.GetComponent<Panel>();
@@ -128,8 +128,8 @@ TEST_F(TemplateTest, CopyHasTheTreeTheFieldsAndThePlacement) {
   EXPECT_TRUE(panel->open);
   EXPECT_EQ(panel->label, "shop");
   EXPECT_EQ(panel->mood, Mood::Busy);
-  EXPECT_EQ(panel->offset, engine::Vector3(0, 1, 0));
-  EXPECT_EQ(panel->anchor, (engine::Vector2{0.5f, 1.0f}));
+  EXPECT_EQ(panel->offset, engine::Vec3(0, 1, 0));
+  EXPECT_EQ(panel->anchor, (engine::Vec2{0.5f, 1.0f}));
   EXPECT_EQ(panel->tint, (engine::Color{1.0f, 0.0f, 0.0f, 128.0f / 255.0f}));
   EXPECT_EQ(panel->steps, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(panel->item, engine::Template::Load("UI/Item"));

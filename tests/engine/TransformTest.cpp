@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
-#include "engine/math/Quaternion.h"
+#include "engine/math/Quat.h"
 
-using engine::Quaternion;
+using engine::Quat;
 using engine::SceneObject;
-using engine::Vector3;
+using engine::Vec3;
 using scenetest::SceneTest;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
+void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);
   EXPECT_NEAR(actual.y, expected.y, tolerance);
   EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -18,19 +18,19 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 
 }  // namespace
 
-TEST(Quaternion, EulerAnglesTurnAndRoundTrip) {
+TEST(Quat, EulerAnglesTurnAndRoundTrip) {
   // Yaw 90 turns forward into right; pitch 90 turns forward into down; roll 90 turns right into up.
-  ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), Vector3::Right());
-  ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), -Vector3::Up());
-  ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::Right(), Vector3::Up());
+  ExpectNear(Quat::Euler(0, 90, 0) * Vec3::Forward(), Vec3::Right());
+  ExpectNear(Quat::Euler(90, 0, 0) * Vec3::Forward(), -Vec3::Up());
+  ExpectNear(Quat::Euler(0, 0, 90) * Vec3::Right(), Vec3::Up());
   // Roll applies first, then pitch, then yaw.
-  const Quaternion combined = Quaternion::Euler(30, 45, 60);
-  const Vector3 v{0.3f, -1.2f, 2.0f};
-  ExpectNear(combined * v, Quaternion::Euler(0, 45, 0) * (Quaternion::Euler(30, 0, 0) * (Quaternion::Euler(0, 0, 60) * v)));
+  const Quat combined = Quat::Euler(30, 45, 60);
+  const Vec3 v{0.3f, -1.2f, 2.0f};
+  ExpectNear(combined * v, Quat::Euler(0, 45, 0) * (Quat::Euler(30, 0, 0) * (Quat::Euler(0, 0, 60) * v)));
 
-  for (const Vector3 angles : {Vector3{30, 45, 60}, Vector3{350, 80, 10}, Vector3{0, 270, 0}, Vector3{89, 10, 0}}) {
+  for (const Vec3 angles : {Vec3{30, 45, 60}, Vec3{350, 80, 10}, Vec3{0, 270, 0}, Vec3{89, 10, 0}}) {
     // Near straight up the pitch comes from an arcsine, which loses digits.
-    ExpectNear(Quaternion::Euler(angles).EulerAngles(), angles, 1e-3f);
+    ExpectNear(Quat::Euler(angles).EulerAngles(), angles, 1e-3f);
   }
   ExpectNear((combined * combined.Inverse()) * v, v);
 }
@@ -43,9 +43,9 @@ TEST_F(SceneTest, WorldAndLocalTransformsFollowTheParent) {
   SceneObject& child = SceneObject::Create("Child", &parent);
   child.SetLocalPosition({0, 0, 1});
   ExpectNear(child.position(), {12, 0, 0});
-  ExpectNear(child.forward(), Vector3::Right());
-  ExpectNear(child.lossyScale(), {2, 2, 2});
-  ExpectNear(parent.InverseTransformPoint(child.position()), child.localPosition());
+  ExpectNear(child.forward(), Vec3::Right());
+  ExpectNear(child.worldScale(), {2, 2, 2});
+  ExpectNear(parent.WorldToLocal(child.position()), child.localPosition());
 
   child.SetPosition({10, 4, 0});
   ExpectNear(child.localPosition(), {0, 2, 0});
@@ -56,7 +56,7 @@ TEST_F(SceneTest, WorldAndLocalTransformsFollowTheParent) {
   child.SetParent(&other);
   ExpectNear(child.position(), {10, 4, 0});
   ExpectNear(child.localPosition(), {10, 4, -5});
-  ExpectNear(child.lossyScale(), {2, 2, 2});
+  ExpectNear(child.worldScale(), {2, 2, 2});
   ExpectNear(child.eulerAngles(), {0, 90, 0}, 1e-3f);
   child.SetParent(&parent, false);
   ExpectNear(child.localPosition(), {10, 4, -5});

@@ -9,7 +9,7 @@
 namespace {
 
 using engine::SceneObject;
-using engine::Vector3;
+using engine::Vec3;
 
 class TransformTweenTest : public scenetest::SceneTest {
  protected:
@@ -26,7 +26,7 @@ class TransformTweenTest : public scenetest::SceneTest {
   }
 };
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
+void ExpectNear(Vec3 a, Vec3 b, float tolerance = 1e-4f) {
   EXPECT_NEAR(a.x, b.x, tolerance);
   EXPECT_NEAR(a.y, b.y, tolerance);
   EXPECT_NEAR(a.z, b.z, tolerance);
@@ -37,8 +37,8 @@ TEST_F(TransformTweenTest, MovesInLocalAndWorldSpaceFromThePlayersTweenPhase) {
   parent.SetLocalPosition({10.0f, 0.0f, 0.0f});
   SceneObject& local = SceneObject::Create("local", &parent);
   SceneObject& world = SceneObject::Create("world", &parent);
-  engine::Tweens::LocalMove(local, {0.0f, 2.0f, 0.0f}, 1.0f).SetEase(engine::Ease::Linear);
-  engine::Tweens::Move(world, {0.0f, 0.0f, 0.0f}, 1.0f).SetEase(engine::Ease::Linear);
+  engine::Tweens::LocalMove(local, {0.0f, 2.0f, 0.0f}, 1.0f).WithEase(engine::Ease::Linear);
+  engine::Tweens::Move(world, {0.0f, 0.0f, 0.0f}, 1.0f).WithEase(engine::Ease::Linear);
   Frames(5);
   ExpectNear(local.localPosition(), {0.0f, 1.0f, 0.0f});
   ExpectNear(world.position(), {5.0f, 0.0f, 0.0f});
@@ -53,16 +53,16 @@ TEST_F(TransformTweenTest, ScaleAndSingleAxisMove) {
   engine::Tweens::Scale(object, 0.0f, 0.3f);
   engine::Tweens::LocalMoveX(object, 0.0f, 0.5f);
   Frames(6);
-  ExpectNear(object.localScale(), Vector3::Zero());
+  ExpectNear(object.localScale(), Vec3::Zero());
   ExpectNear(object.localPosition(), {0.0f, 3.0f, 0.0f});
 }
 
 TEST_F(TransformTweenTest, RotationsTheShortWayOrBeyondAFullTurn) {
   SceneObject& shortWay = SceneObject::Create("short");
   shortWay.SetLocalEulerAngles({0.0f, 350.0f, 0.0f});
-  engine::Tweens::LocalRotate(shortWay, {0.0f, 10.0f, 0.0f}, 1.0f).SetEase(engine::Ease::Linear);
+  engine::Tweens::LocalRotate(shortWay, {0.0f, 10.0f, 0.0f}, 1.0f).WithEase(engine::Ease::Linear);
   SceneObject& wheel = SceneObject::Create("wheel");
-  engine::Tweens::LocalRotateBy(wheel, {0.0f, 0.0f, 1080.0f + 90.0f}, 2.0f).SetEase(engine::Ease::Linear);
+  engine::Tweens::LocalRotateBy(wheel, {0.0f, 0.0f, 1080.0f + 90.0f}, 2.0f).WithEase(engine::Ease::Linear);
   Frames(5);
   const float y = shortWay.localEulerAngles().y;
   EXPECT_NEAR(y < 180.0f ? y : y - 360.0f, 0.0f, 1e-2f);
@@ -75,8 +75,8 @@ TEST_F(TransformTweenTest, RotationsTheShortWayOrBeyondAFullTurn) {
 TEST_F(TransformTweenTest, EndlessTurntableContinuesEachLoop) {
   SceneObject& table = SceneObject::Create("table");
   engine::Tweens::LocalRotate(table, {0.0f, 360.0f, 0.0f}, 1.0f, engine::RotateMode::FastBeyond360)
-      .SetEase(engine::Ease::Linear)
-      .SetLoops(-1, engine::LoopType::Incremental);
+      .WithEase(engine::Ease::Linear)
+      .WithLoops(-1, engine::LoopType::Incremental);
   Frames(15);
   EXPECT_NEAR(table.localEulerAngles().y, 180.0f, 1e-2f);
   Frames(10);
@@ -87,11 +87,11 @@ TEST_F(TransformTweenTest, EndlessTurntableContinuesEachLoop) {
 TEST_F(TransformTweenTest, PathsPassTheirWaypointsAndEndOnTheLast) {
   SceneObject& linear = SceneObject::Create("linear");
   engine::Tweens::Path(linear, {{1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}}, 1.0f, engine::PathType::Linear)
-      .SetEase(engine::Ease::Linear);
+      .WithEase(engine::Ease::Linear);
   SceneObject& curve = SceneObject::Create("curve");
-  const Vector3 middle{2.0f, 1.0f, 0.0f};
-  const Vector3 end{4.0f, 0.0f, 0.0f};
-  engine::Tweens::Path(curve, {middle, end}, 1.0f).SetEase(engine::Ease::Linear);
+  const Vec3 middle{2.0f, 1.0f, 0.0f};
+  const Vec3 end{4.0f, 0.0f, 0.0f};
+  engine::Tweens::Path(curve, {middle, end}, 1.0f).WithEase(engine::Ease::Linear);
   float nearestToMiddle = 1e9f;
   for (int i = 0; i < 100; ++i) {
     player.Step(0.01f);
@@ -106,7 +106,7 @@ TEST_F(TransformTweenTest, PathsPassTheirWaypointsAndEndOnTheLast) {
 
 TEST_F(TransformTweenTest, ShakeStaysWithinStrengthAndReturnsHome) {
   SceneObject& follow = SceneObject::Create("follow");
-  const Vector3 home{1.0f, 2.0f, 3.0f};
+  const Vec3 home{1.0f, 2.0f, 3.0f};
   follow.SetLocalPosition(home);
   engine::Tweens::ShakePosition(follow, 1.0f, 0.5f);
   float farthest = 0.0f;
@@ -124,7 +124,7 @@ TEST_F(TransformTweenTest, DestroyedObjectEndsItsTweens) {
   SceneObject& object = SceneObject::Create("gone");
   bool completed = false;
   engine::TweenHandle handle =
-      engine::Tweens::LocalMove(object, {5.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { completed = true; });
+      engine::Tweens::LocalMove(object, {5.0f, 0.0f, 0.0f}, 1.0f).WhenDone([&] { completed = true; });
   Frames(2);
   object.Destroy();
   Frames(20);

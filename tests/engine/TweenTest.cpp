@@ -31,7 +31,7 @@ class TweenTest : public ::testing::Test {
   static void Frames(int count, float dt) {
     for (int i = 0; i < count; ++i) {
       engine::Time::Advance(dt);
-      engine::Tweens::Update();
+      engine::Tweens::Tick();
     }
   }
 };
@@ -40,7 +40,7 @@ TEST_F(TweenTest, RunsToItsEndAndCompletesOnce) {
   Fader f;
   int completions = 0;
   engine::TweenHandle handle =
-      engine::Tweens::Fade(f, 1.0f, 1.0f).SetEase(engine::Ease::Linear).OnComplete([&] { ++completions; });
+      engine::Tweens::Fade(f, 1.0f, 1.0f).WithEase(engine::Ease::Linear).WhenDone([&] { ++completions; });
   Frames(5, 0.1f);
   EXPECT_NEAR(f.value, 0.5f, 1e-5f);
   EXPECT_TRUE(handle.IsActive());
@@ -63,12 +63,12 @@ TEST_F(TweenTest, DefaultEaseSlowsTowardTheEnd) {
 TEST_F(TweenTest, UnscaledTweensRunWhileTimeIsFrozen) {
   Fader scaled, unscaled;
   engine::Tweens::Fade(scaled, 1.0f, 0.3f);
-  engine::Tweens::Fade(unscaled, 1.0f, 0.3f).SetIgnoreTimeScale();
-  engine::Time::SetTimeScale(0.0f);
+  engine::Tweens::Fade(unscaled, 1.0f, 0.3f).UseRealTime();
+  engine::Time::SetClockRate(0.0f);
   Frames(10, 0.05f);
   EXPECT_EQ(scaled.value, 0.0f);
   EXPECT_FLOAT_EQ(unscaled.value, 1.0f);
-  engine::Time::SetTimeScale(2.0f);
+  engine::Time::SetClockRate(2.0f);
   Frames(3, 0.05f);
   EXPECT_FLOAT_EQ(scaled.value, 1.0f);
 }
@@ -90,9 +90,9 @@ TEST_F(TweenTest, LoopTypes) {
     Fader f;
     int completions = 0;
     engine::Tweens::Fade(f, 1.0f, 1.0f)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(c.loops, c.type)
-        .OnComplete([&] { ++completions; });
+        .WithEase(engine::Ease::Linear)
+        .WithLoops(c.loops, c.type)
+        .WhenDone([&] { ++completions; });
     Frames(15, 0.1f);
     EXPECT_NEAR(f.value, c.after1_5, 1e-4f) << static_cast<int>(c.type);
     EXPECT_EQ(completions, 0);
@@ -106,7 +106,7 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
   Fader f;
   bool completed = false;
   engine::TweenHandle handle =
-      engine::Tweens::Fade(f, 1.0f, 0.5f).SetLoops(-1).OnComplete([&] { completed = true; });
+      engine::Tweens::Fade(f, 1.0f, 0.5f).WithLoops(-1).WhenDone([&] { completed = true; });
   Frames(100, 0.1f);
   EXPECT_FALSE(completed);
   EXPECT_TRUE(handle.IsActive());
@@ -116,8 +116,8 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
 TEST_F(TweenTest, KillWithAndWithoutCompletion) {
   Fader a, b;
   int doneA = 0, doneB = 0;
-  engine::TweenHandle ha = engine::Tweens::Fade(a, 1.0f, 1.0f).OnComplete([&] { ++doneA; });
-  engine::TweenHandle hb = engine::Tweens::Fade(b, 1.0f, 1.0f).OnComplete([&] { ++doneB; });
+  engine::TweenHandle ha = engine::Tweens::Fade(a, 1.0f, 1.0f).WhenDone([&] { ++doneA; });
+  engine::TweenHandle hb = engine::Tweens::Fade(b, 1.0f, 1.0f).WhenDone([&] { ++doneB; });
   Frames(2, 0.1f);
   const float aBefore = a.value;
   ha.Kill();
@@ -136,7 +136,7 @@ TEST_F(TweenTest, KillWithAndWithoutCompletion) {
 TEST_F(TweenTest, TweenOfADestroyedTargetStopsSilently) {
   auto target = std::make_unique<Fader>();
   bool completed = false;
-  engine::TweenHandle handle = engine::Tweens::Fade(*target, 1.0f, 1.0f).OnComplete([&] { completed = true; });
+  engine::TweenHandle handle = engine::Tweens::Fade(*target, 1.0f, 1.0f).WhenDone([&] { completed = true; });
   Frames(2, 0.1f);
   target.reset();
   Frames(20, 0.1f);
@@ -147,8 +147,8 @@ TEST_F(TweenTest, TweenOfADestroyedTargetStopsSilently) {
 
 TEST_F(TweenTest, PausePlayRewindAndKillByTarget) {
   Fader f, other;
-  engine::Tweens::Fade(f, 1.0f, 1.0f).SetEase(engine::Ease::Linear);
-  engine::Tweens::Fade(other, 1.0f, 1.0f).SetEase(engine::Ease::Linear);
+  engine::Tweens::Fade(f, 1.0f, 1.0f).WithEase(engine::Ease::Linear);
+  engine::Tweens::Fade(other, 1.0f, 1.0f).WithEase(engine::Ease::Linear);
   Frames(3, 0.1f);
   engine::Tweens::Pause(&f);
   Frames(3, 0.1f);
@@ -169,8 +169,8 @@ TEST_F(TweenTest, PausePlayRewindAndKillByTarget) {
 
 TEST_F(TweenTest, TweenMadeByACompletionStartsNextPhase) {
   Fader f;
-  engine::Tweens::Fade(f, 1.0f, 0.1f).SetEase(engine::Ease::Linear).OnComplete([&f] {
-    engine::Tweens::Fade(f, 0.0f, 0.2f).SetEase(engine::Ease::Linear);
+  engine::Tweens::Fade(f, 1.0f, 0.1f).WithEase(engine::Ease::Linear).WhenDone([&f] {
+    engine::Tweens::Fade(f, 0.0f, 0.2f).WithEase(engine::Ease::Linear);
   });
   Frames(1, 0.1f);
   EXPECT_FLOAT_EQ(f.value, 1.0f);
@@ -182,7 +182,7 @@ TEST_F(TweenTest, TweenMadeByACompletionStartsNextPhase) {
 TEST_F(TweenTest, ZeroDurationCompletesOnTheNextPhase) {
   Fader f;
   bool completed = false;
-  engine::Tweens::Fade(f, 1.0f, 0.0f).OnComplete([&] { completed = true; });
+  engine::Tweens::Fade(f, 1.0f, 0.0f).WhenDone([&] { completed = true; });
   EXPECT_FALSE(completed);
   Frames(1, 0.0f);
   EXPECT_TRUE(completed);

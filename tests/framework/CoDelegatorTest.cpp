@@ -39,7 +39,7 @@ class CoDelegatorTest : public scenetest::SceneTest {
     SceneTest::SetUp();
     SingletonRegistry::ResetAll();
     host = &engine::SceneObject::Create("CoDelegator").AddComponent<CoDelegator>();
-    player.AddPhaseHandler(engine::FramePhase::Update, [this] { journal.push_back("update"); });
+    player.AddPhaseHandler(engine::FramePhase::Tick, [this] { journal.push_back("update"); });
     player.AddPhaseHandler(engine::FramePhase::Render, [this] { journal.push_back("render"); });
   }
   void TearDown() override {
@@ -78,7 +78,7 @@ TEST_F(CoDelegatorTest, NextTickCallsRunInOnePassOnTheNextFrame) {
 }
 
 TEST_F(CoDelegatorTest, WaitForEndCallsRunAfterTheFrameIsDrawn) {
-  player.AddPhaseHandler(engine::FramePhase::Update, [this] {
+  player.AddPhaseHandler(engine::FramePhase::Tick, [this] {
     if (journal.size() == 1) CoDelegator::WaitForEndCall(Mark("end"));
   });
   CoDelegator::WaitForEndCall([this] {

@@ -57,24 +57,24 @@ TEST_F(ComponentBasesTest, LifeCycleStartsHiddenAndWarnsOnASecondShow) {
   engine::SceneObject& object = engine::SceneObject::Create("Popup");
   auto& panel = object.AddComponent<Panel>();
   player.Step(0.1f);
-  EXPECT_FALSE(object.activeSelf());
+  EXPECT_FALSE(object.IsActiveSelf());
   EXPECT_FALSE(panel.mIsShow);
 
   panel.Show();
   panel.Show();
-  EXPECT_TRUE(object.activeSelf());
+  EXPECT_TRUE(object.IsActiveSelf());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "LifeCycleBehaviour Popup Show Again"));
   panel.Hide();
   panel.Hide();
-  EXPECT_FALSE(object.activeSelf());
+  EXPECT_FALSE(object.IsActiveSelf());
   EXPECT_EQ(panel.calls, (std::vector<std::string>{"hide", "show", "hide", "hide"}));
 }
 
 TEST_F(ComponentBasesTest, TheStartUpHookSeedsTheRandomGeneratorBeforeTheFirstScene) {
-  engine::Random::InitState(Pebblekit::Init::kRandomSeed);
+  engine::Random::Seed(Pebblekit::Init::kRandomSeed);
   std::vector<std::int32_t> expected;
   for (int i = 0; i < 4; ++i) expected.push_back(engine::Random::Range(0, 1000000));
-  engine::Random::InitState(1);
+  engine::Random::Seed(1);
 
   engine::LogCapture log;
   Pebblekit::Init::Register();

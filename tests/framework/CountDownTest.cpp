@@ -48,10 +48,10 @@ TEST_F(CountDownTest, FiresWhenTheSinglePrecisionCountReachesTheTargetAndDropsTh
 
 TEST_F(CountDownTest, PausedGameAndSwitches) {
   CountDown countDown(1.0f, [this] { ++fired; }, "switches");
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   FiringTicks(countDown, 0.5f, 10, fired);
   EXPECT_EQ(fired, 0);
-  engine::Time::SetTimeScale(1.0f);
+  engine::Time::SetClockRate(1.0f);
 
   FiringTicks(countDown, 0.5f, 1, fired);
   countDown.Pause();

@@ -32,7 +32,7 @@ class SimulationTest : public ::testing::Test {
 
   // Advances game time to `seconds` and ticks.
   std::size_t TickAt(double seconds) {
-    engine::Time::Advance(static_cast<float>(seconds - engine::Time::time()));
+    engine::Time::Advance(static_cast<float>(seconds - engine::Time::elapsed()));
     return Simulation::Tick();
   }
 
@@ -71,7 +71,7 @@ TEST(HeapQueue, PopsSmallestFirstAndRemoveKeepsTheOrder) {
   EXPECT_EQ(heap.Pop(), 7);
   EXPECT_TRUE(heap.IsEmpty());
 
-  engine::Random::InitState(7);
+  engine::Random::Seed(7);
   std::vector<int> values;
   for (int i = 0; i < 200; ++i) {
     values.push_back(engine::Random::Range(0, 50));

@@ -123,8 +123,8 @@ TEST_F(AdManagerTest, RewardedShowFunnelAndItsDoneActionAFifthOfASecondLater) {
   ASSERT_TRUE(ads.IsRewardADReady());
   double earnedAt = -1.0;
   double doneAt = -1.0;
-  Handler().OnRVRewardUserEvent.Add([&] { earnedAt = engine::Time::time(); });
-  ads.ShowRewardAD("CommonAD_Offline", [&] { doneAt = engine::Time::time(); }, nullptr);
+  Handler().OnRVRewardUserEvent.Add([&] { earnedAt = engine::Time::elapsed(); });
+  ads.ShowRewardAD("CommonAD_Offline", [&] { doneAt = engine::Time::elapsed(); }, nullptr);
   EXPECT_EQ(ads.AdName(), "CommonAD_Offline");
   EXPECT_EQ(services.Count("analytics", "design", "ad_aa_Reward_Showed:ad_CommonAD_Offline_Reward_Showed"), 1u);
   for (int i = 0; i < 30 && doneAt < 0.0; ++i) Frames(1, 0.02f);

@@ -43,7 +43,7 @@ TEST_F(AdsHandlerTest, FreshStartRequestsTheInterstitialAtOnceTheRewardedASecond
 TEST_F(AdsHandlerTest, LoadsFailingAtOnceRetryTwiceThenWaitThreeSecondsAndASuccessResets) {
   StartWithoutAutoLoads();
   for (int i = 0; i < 3; ++i) engine::AdNetwork::ForceLoad(AdFormat::Interstitial, AdLoadOutcome::Fail("no fill"));
-  engine::Time::SetTimeScale(0.0f);  // no scaled time passes; answers still come
+  engine::Time::SetClockRate(0.0f);  // no scaled time passes; answers still come
   Handler().LoadInterAD();
   Frames(5);
   EXPECT_EQ(engine::AdNetwork::LoadCount(AdFormat::Interstitial), 3);
@@ -51,7 +51,7 @@ TEST_F(AdsHandlerTest, LoadsFailingAtOnceRetryTwiceThenWaitThreeSecondsAndASucce
   EXPECT_EQ(Handler().Timer(RequestType::Inter)->RequestCount(), 3);
   EXPECT_TRUE(Handler().IsRequestInFlight(RequestType::Inter)) << "the retry waits for its timer";
 
-  engine::Time::SetTimeScale(1.0f);
+  engine::Time::SetClockRate(1.0f);
   Frames(5, 0.5f);
   EXPECT_EQ(engine::AdNetwork::LoadCount(AdFormat::Interstitial), 3);
   Frames(1, 0.5f);
@@ -191,9 +191,9 @@ TEST_F(AdsHandlerTest, RewardEarnedAfterTheCloseAndItsPaidValueStillArrive) {
   Frames(30);
   ASSERT_TRUE(Handler().IsRewardADReady());
   int rewards = 0;
-  std::vector<std::shared_ptr<engine::RewardedAd>> paidAds;
+  std::vector<std::shared_ptr<engine::RewardedSlot>> paidAds;
   Handler().OnRVRewardUserEvent.Add([&] { ++rewards; });
-  Handler().OnRVPaidEvent.Add([&](engine::AdValue, std::shared_ptr<engine::RewardedAd> ad) { paidAds.push_back(ad); });
+  Handler().OnRVPaidEvent.Add([&](engine::PaidImpression, std::shared_ptr<engine::RewardedSlot> ad) { paidAds.push_back(ad); });
   Handler().ShowRewardAD();
   Frames(10);
   EXPECT_EQ(rewards, 1);

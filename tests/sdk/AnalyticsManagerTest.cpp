@@ -47,13 +47,13 @@ TEST_F(AnalyticsManagerTest, SocialHideCallbackStopsAndRestartsScaledTime) {
   Frames(3);
   engine::SocialService::SimulateGameShown(false);
   Frames(1);
-  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-  const double before = engine::Time::time();
+  EXPECT_EQ(engine::Time::clockRate(), 0.0f);
+  const double before = engine::Time::elapsed();
   Frames(5);
-  EXPECT_EQ(engine::Time::time(), before);
+  EXPECT_EQ(engine::Time::elapsed(), before);
   engine::SocialService::SimulateGameShown(true);
   Frames(1);
-  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(engine::Time::clockRate(), 1.0f);
 }
 
 TEST_F(AnalyticsManagerTest, SocialEventsWaitForTheServiceAndAFailedStartIsRetriedOnResume) {
@@ -99,7 +99,7 @@ TEST_F(AnalyticsManagerTest, PurchaseEventsOnlyOnAStoreInstall) {
 }
 
 TEST_F(AnalyticsManagerTest, PaidImpressionBecomesASinglePrecisionRevenueRecord) {
-  const engine::AdValue value{1234567, "USD", engine::AdValue::Precision::Precise};
+  const engine::PaidImpression value{1234567, "USD", engine::PaidImpression::Precision::Precise};
   EXPECT_EQ(SingularMgr::RevenueOf(value), static_cast<double>(1234567.0f / 1000000.0f));
   SingularMgr::HandleAdPaidEvent("SomeAdapter", value);
   ASSERT_EQ(services.Events().size(), 1u);

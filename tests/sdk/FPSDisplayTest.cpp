@@ -17,7 +17,7 @@ TEST_F(SdkFixture, FPSDisplayWritesItsLabelEveryFrameOnUnscaledTime) {
   display.textMesh = &text;
   root.SetActive(true);
 
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   Frames(1, 0.125f);
   EXPECT_EQ(text.text(), "FPS: .00 (.00 ms)");  // before the first interval ends
   Frames(1, 0.125f);

@@ -45,10 +45,10 @@ TEST_F(ZKSDKTimeTest, CountsScaledMinutesDropsTheRestAndStandsStillAtTimeScaleZe
   Events().clear();
   Frames(85, 0.7f);  // 59.5 s
   EXPECT_TRUE(Events().empty());
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   Frames(500, 0.7f);
   EXPECT_TRUE(Events().empty());
-  engine::Time::SetTimeScale(1.0f);
+  engine::Time::SetClockRate(1.0f);
   Frames(1, 0.7f);  // 60.2 s: a minute, the 0.2 s are dropped
   EXPECT_EQ(counter.CountMinutes(), 1);
   EXPECT_EQ(Prefs().GetInt("ZKSDK_COUNT_MINUTE_KEY"), 1);
@@ -58,7 +58,7 @@ TEST_F(ZKSDKTimeTest, CountsScaledMinutesDropsTheRestAndStandsStillAtTimeScaleZe
   Frames(1, 0.7f);
   EXPECT_EQ(counter.CountMinutes(), 2);
 
-  engine::Time::SetTimeScale(2.0f);  // scaled time: 30 s of real frames make a minute
+  engine::Time::SetClockRate(2.0f);  // scaled time: 30 s of real frames make a minute
   Frames(120, 0.25f);
   EXPECT_EQ(counter.CountMinutes(), 3);
 }

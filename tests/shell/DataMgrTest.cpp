@@ -76,7 +76,7 @@ TEST_F(DataMgrTest, AutosaveFlushesEverySixtySecondsOfScaledTime) {
   dataMgr.LogicUpdate();
   EXPECT_EQ(log.Count("DataMgr SaveData"), 1u);
 
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   for (int frame = 0; frame < 200; ++frame) {
     player.Step(0.5f);
     dataMgr.LogicUpdate();
@@ -126,7 +126,7 @@ TEST_F(DataMgrTest, TheSceneOverridesTheTuningFields) {
   EXPECT_FALSE(dataMgr.mEnableAD);
   EXPECT_EQ(dataMgr.OfflineRewardMaxSeconds, 600);
   EXPECT_EQ(dataMgr.FlyRewardTypes, (std::vector<FlyRewardType>{FlyRewardType::Coin}));
-  EXPECT_EQ(dataMgr.FlyEarnTxtOffset, (engine::Vector3{0, 1, 0}));
+  EXPECT_EQ(dataMgr.FlyEarnTxtOffset, (engine::Vec3{0, 1, 0}));
   EXPECT_EQ(dataMgr.Strings.DebugForRewardAD, "RV");
   EXPECT_EQ(dataMgr.Strings.DebugForNoRewardAD, "No Reward AD");
 }

@@ -72,8 +72,8 @@ TEST_F(GameLaunchTest, CameraBoundsAreReadByParkIndexWithinTheArrays) {
   GameLaunch& launch = Launcher();
   launch.CameraHighest = {{1, 2, 3}, {4, 5, 6}};
   launch.CameraLowest = {{-1, -2, -3}};
-  EXPECT_EQ(launch.CameraHighestOf(2), (engine::Vector3{4, 5, 6}));
-  EXPECT_EQ(launch.CameraLowestOf(1), (engine::Vector3{-1, -2, -3}));
+  EXPECT_EQ(launch.CameraHighestOf(2), (engine::Vec3{4, 5, 6}));
+  EXPECT_EQ(launch.CameraLowestOf(1), (engine::Vec3{-1, -2, -3}));
 
   engine::LogCapture log;
   EXPECT_FALSE(launch.CameraLowestOf(2));

@@ -225,10 +225,10 @@ TEST_F(LaunchTest, FocusLossAndQuitAskForASaveAlsoBeforeStartUpHasFinished) {
   EXPECT_EQ(saves.count, 0);
   player.SetFocus(false);
   EXPECT_EQ(saves.count, 1);
-  EXPECT_TRUE(log.Contains("JournalLaunch OnApplicationFocus False"));
+  EXPECT_TRUE(log.Contains("JournalLaunch Focus False"));
   player.Quit();
   EXPECT_EQ(saves.count, 2);
-  EXPECT_TRUE(log.Contains("JournalLaunch OnApplicationQuit"));
+  EXPECT_TRUE(log.Contains("JournalLaunch Quit"));
 }
 
 TEST_F(LaunchTest, AfterStartUpFocusLossAndQuitFlushTheStoreToDisk) {
@@ -259,7 +259,7 @@ TEST_F(LaunchTest, TheDebugEntriesAreRegisteredAndNeverShown) {
   std::vector<std::string> names;
   for (const auto& menu : debug.Menus()) names.push_back(menu.name);
   EXPECT_EQ(names, (std::vector<std::string>{"60FPS", "清除", "Pause-Space"}));
-  EXPECT_EQ(debug.Menus()[2].keyCode, engine::KeyCode::Space);
+  EXPECT_EQ(debug.Menus()[2].keyCode, engine::HotKey::Space);
   EXPECT_FALSE(Pebblekit::DebugMgr::IsDebug());
 
   Store().SetInt("Probe", 1);

@@ -13,7 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/Telemetry.h"
 #include "engine/services/TelemetryAnalytics.h"
@@ -49,7 +49,7 @@ class ShellTest : public ::testing::Test {
     engine::Scene::Reset();
     engine::Template::ClearCache();
     engine::Tweens::Reset();
-    engine::EventSystem::Reset();
+    engine::PointerRouter::Reset();
     engine::Time::Reset();
     engine::MainThreadQueue::Reset();
     engine::Telemetry::Reset();

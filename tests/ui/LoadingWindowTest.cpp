@@ -27,5 +27,5 @@ TEST_F(LoadingWindowTest, OpensFromTheResourceRootBeforeTheProjectFolderIsSetAnd
   WindowMgr::Instance().CloseWindow<LoadingWindow>();
   EXPECT_FALSE(loading->hasOpen);
   Frames(7);  // the 0.3 s fade, on unscaled time
-  EXPECT_FALSE(loading->sceneObject().activeSelf());
+  EXPECT_FALSE(loading->sceneObject().IsActiveSelf());
 }

@@ -6,9 +6,9 @@
 #include "ShippedWindowFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FadeGroup.h"
 #include "shell/events/AppEvents.h"
 #include "support/AssetRoot.h"
 #include "ui/toast/MsgTipWindow.h"
@@ -73,7 +73,7 @@ TEST_F(MsgTipWindowTest, ClosesTwoSecondsAfterItOpensAndASecondMessageOnlyChange
 
   // After the close tween the toast is hidden; the next message runs a full timer again.
   RunTo(2.5f);
-  EXPECT_FALSE(toast_->sceneObject().activeSelf());
+  EXPECT_FALSE(toast_->sceneObject().IsActiveSelf());
   MsgTipWindow::Show("again");
   RunTo(2.75f);
   EXPECT_FALSE(Closing()) << "the end of the open tween rebinds the animator";
@@ -87,14 +87,14 @@ TEST_F(MsgTipWindowTest, ClosesTwoSecondsAfterItOpensAndASecondMessageOnlyChange
 TEST_F(MsgTipWindowTest, TheCloseButtonStartsTheCloseAtTheNextFrame) {
   MsgTipWindow::Show("tap me");
   RunTo(0.3125f);
-  ASSERT_TRUE(engine::EventSystem::TapObject(toast_->mMsgTipArtWin->btnClose->sceneObject()));
+  ASSERT_TRUE(engine::PointerRouter::TapObject(toast_->mMsgTipArtWin->btnClose->sceneObject()));
   EXPECT_FALSE(Closing());
   RunTo(0.375f);
   EXPECT_TRUE(Closing());
   RunTo(0.875f - kFrame);
   EXPECT_TRUE(toast_->hasOpen);
   // A tap while the close waits changes nothing.
-  ASSERT_TRUE(engine::EventSystem::TapObject(toast_->mMsgTipArtWin->btnClose->sceneObject()));
+  ASSERT_TRUE(engine::PointerRouter::TapObject(toast_->mMsgTipArtWin->btnClose->sceneObject()));
   RunTo(0.875f);
   EXPECT_FALSE(toast_->hasOpen);
   EXPECT_EQ(closes_, 1);
@@ -115,16 +115,16 @@ TEST_F(MsgTipWindowTest, TheTimerAndTheWaitRunOnGameTime) {
   MsgTipWindow::Show("paused");
   RunTo(1.5f);
   ASSERT_TRUE(Closing());
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   RunTo(10.0f);
   EXPECT_TRUE(toast_->hasOpen);
-  engine::Time::SetTimeScale(1.0f);
+  engine::Time::SetClockRate(1.0f);
   RunTo(10.5f);
   EXPECT_FALSE(toast_->hasOpen);
 
   // Paused before the timer ran out: the 1.5 s count stands still too.
   MsgTipWindow::Show("again");
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   RunTo(20.0f);
   EXPECT_FALSE(Closing());
   EXPECT_TRUE(toast_->hasOpen);
@@ -135,14 +135,14 @@ TEST_F(MsgTipWindowTest, TheTimerAndTheWaitRunOnGameTime) {
 TEST_F(MsgTipWindowTest, EveryToastIsFullyVisibleOnceItHasOpened) {
   const auto visible = [this] {
     const engine::SceneObject& object = toast_->sceneObject();
-    return object.activeInHierarchy() && engine::CanvasGroup::EffectiveAlpha(object) == 1.0f &&
-           object.localScale() == engine::Vector3::One();
+    return object.IsActiveInTree() && engine::FadeGroup::EffectiveAlpha(object) == 1.0f &&
+           object.localScale() == engine::Vec3::One();
   };
   MsgTipWindow::Show("first");
   RunTo(0.5f);
   EXPECT_TRUE(visible());
   RunTo(2.5f);
-  ASSERT_FALSE(toast_->sceneObject().activeSelf());
+  ASSERT_FALSE(toast_->sceneObject().IsActiveSelf());
 
   MsgTipWindow::Show("after a full close");
   RunTo(3.0f);
@@ -150,7 +150,7 @@ TEST_F(MsgTipWindowTest, EveryToastIsFullyVisibleOnceItHasOpened) {
 
   RunTo(4.5f);
   ASSERT_FALSE(toast_->hasOpen);
-  ASSERT_TRUE(toast_->sceneObject().activeSelf()) << "the fade-out runs";
+  ASSERT_TRUE(toast_->sceneObject().IsActiveSelf()) << "the fade-out runs";
   MsgTipWindow::Show("during the fade-out");
   RunTo(5.0f);
   EXPECT_TRUE(visible());

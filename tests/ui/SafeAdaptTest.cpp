@@ -37,7 +37,7 @@ TEST_F(SafeAdaptTest, MovesElementsDownOnlyOnTallScreensOfOldAndroid) {
     engine::SystemInfo::SetOperatingSystem(c.os);
     engine::Screen::SetSize(c.width, c.height);
     engine::SceneObject& object = engine::SceneObject::Create("bar");
-    object.AddComponent<engine::RectTransform>().SetAnchoredPosition({5.0f, 100.0f});
+    object.AddComponent<engine::UiRect>().SetAnchoredPosition({5.0f, 100.0f});
     const SafeAdapt& adapt = object.AddComponent<SafeAdapt>();
     EXPECT_EQ(object.localPosition().y, c.y) << c.os << " " << c.width << "x" << c.height;
     EXPECT_EQ(object.localPosition().x, 5.0f);
@@ -55,7 +55,7 @@ TEST_F(SafeAdaptTest, ReadsTheLevelOnceAndReportsAMissingRectangle) {
   // The level read first holds for every later element.
   engine::SystemInfo::SetOperatingSystem("Android OS 10 / API-29 (QP1A)");
   engine::SceneObject& object = engine::SceneObject::Create("bar");
-  object.AddComponent<engine::RectTransform>();
+  object.AddComponent<engine::UiRect>();
   object.AddComponent<SafeAdapt>();
   EXPECT_EQ(object.localPosition().y, -88.0f);
 }

@@ -16,7 +16,7 @@
 namespace {
 
 using engine::ScrollViewOrientation;
-using engine::Vector2;
+using engine::Vec2;
 
 class NameRow : public engine::ScrollViewHolder {};
 
@@ -26,9 +26,9 @@ class NameListAdapter : public engine::ScrollViewListAdapter<NameRow> {
   std::unique_ptr<engine::ScrollViewItemList<std::string>> Data;
 
  protected:
-  void Start() override {
+  void OnFirstFrame() override {
     Data = std::make_unique<engine::ScrollViewItemList<std::string>>(*this);
-    ScrollViewListAdapter::Start();
+    ScrollViewListAdapter::OnFirstFrame();
   }
   void UpdateViewsHolder(NameRow& row) override {
     row.root()->SetName((*Data)[static_cast<std::size_t>(row.itemIndex())]);
@@ -40,26 +40,26 @@ constexpr const char* kWindowJson = R"({"name": "Win_Lists", "components": [
     {"type": "engine.Canvas"}],
   "children": [
     {"name": "List", "position": [200, 250, 0], "components": [
-      {"type": "engine.RectTransform", "fields": {"sizeDelta": [400, 500]}},
+      {"type": "engine.UiRect", "fields": {"rectSize": [400, 500]}},
       {"type": "TQArt.ScrollListArtView", "fields": {"mBaseParamsWithPrefab": {
         "content": {"ref": "List/Content"}, "orientation": "Vertical",
         "padding": {"top": 12, "bottom": 8}, "spacing": 6, "itemSize": 90,
         "itemTemplate": "UI/Items/TaskRow"}}}],
       "children": [{"name": "Content", "position": [0, 250, 0], "components": [
-        {"type": "engine.RectTransform", "fields": {"sizeDelta": [400, 0], "pivot": [0.5, 1]}}]}]},
+        {"type": "engine.UiRect", "fields": {"rectSize": [400, 0], "pivot": [0.5, 1]}}]}]},
     {"name": "Grid", "components": [
       {"type": "TQArt.ScrollGridArtView", "fields": {"mGridParams": {
         "content": {"ref": "Grid/Cells"}, "orientation": "Horizontal",
         "padding": {"left": 4, "right": 4}, "spacing": [10, 12], "cellSize": [160, 180],
         "cellsPerLine": 2, "cellTemplate": "UI/Items/SkinCell"}}}],
-      "children": [{"name": "Cells", "components": [{"type": "engine.RectTransform"}]}]}]})";
+      "children": [{"name": "Cells", "components": [{"type": "engine.UiRect"}]}]}]})";
 
 class ScrollArtViewTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    assets.Write("UI/Items/TaskRow.json", R"({"components": [{"type": "engine.RectTransform"}]})");
-    assets.Write("UI/Items/SkinCell.json", R"({"components": [{"type": "engine.RectTransform"}]})");
+    assets.Write("UI/Items/TaskRow.json", R"({"components": [{"type": "engine.UiRect"}]})");
+    assets.Write("UI/Items/SkinCell.json", R"({"components": [{"type": "engine.UiRect"}]})");
   }
   void TearDown() override {
     engine::Template::ClearCache();
@@ -77,7 +77,7 @@ TEST_F(ScrollArtViewTest, TheRecordsReadTheirParametersFromTheWindowTemplate) {
   engine::SceneObject& copy = engine::Instantiate(*window);
 
   const auto& list = copy.Find("List")->GetComponent<TQArt::ScrollListArtView>()->mBaseParamsWithPrefab;
-  EXPECT_EQ(list.content.Get(), copy.Find("List/Content")->GetComponent<engine::RectTransform>());
+  EXPECT_EQ(list.content.Get(), copy.Find("List/Content")->GetComponent<engine::UiRect>());
   EXPECT_EQ(list.orientation, ScrollViewOrientation::Vertical);
   EXPECT_EQ(list.padding.top, 12.0f);
   EXPECT_EQ(list.padding.bottom, 8.0f);
@@ -88,12 +88,12 @@ TEST_F(ScrollArtViewTest, TheRecordsReadTheirParametersFromTheWindowTemplate) {
   EXPECT_EQ(list.itemTemplate->path(), "UI/Items/TaskRow");
 
   const auto& grid = copy.Find("Grid")->GetComponent<TQArt::ScrollGridArtView>()->mGridParams;
-  EXPECT_EQ(grid.content.Get(), copy.Find("Grid/Cells")->GetComponent<engine::RectTransform>());
+  EXPECT_EQ(grid.content.Get(), copy.Find("Grid/Cells")->GetComponent<engine::UiRect>());
   EXPECT_EQ(grid.orientation, ScrollViewOrientation::Horizontal);
   EXPECT_EQ(grid.padding.left, 4.0f);
   EXPECT_EQ(grid.padding.right, 4.0f);
-  EXPECT_EQ(grid.spacing, (Vector2{10.0f, 12.0f}));
-  EXPECT_EQ(grid.cellSize, (Vector2{160.0f, 180.0f}));
+  EXPECT_EQ(grid.spacing, (Vec2{10.0f, 12.0f}));
+  EXPECT_EQ(grid.cellSize, (Vec2{160.0f, 180.0f}));
   EXPECT_EQ(grid.cellsPerLine, 2);
   ASSERT_NE(grid.cellTemplate, nullptr);
   EXPECT_EQ(grid.cellTemplate->path(), "UI/Items/SkinCell");
@@ -111,11 +111,11 @@ TEST_F(ScrollArtViewTest, AListAdapterGivenTheRecordsParametersFillsTheContent) 
 
   const engine::SceneObject& content = *copy.Find("List/Content");
   // 12 + 3 x 90 + 2 x 6 + 8.
-  EXPECT_EQ(content.GetComponent<engine::RectTransform>()->sizeDelta().y, 302.0f);
+  EXPECT_EQ(content.GetComponent<engine::UiRect>()->rectSize().y, 302.0f);
   ASSERT_EQ(content.childCount(), 3u);
   EXPECT_EQ(content.GetChild(1).name(), "second");
   // The second row's top edge: 12 of padding, one row and one gap below the content's top at 500.
-  const auto* rect = content.GetChild(1).GetComponent<engine::RectTransform>();
+  const auto* rect = content.GetChild(1).GetComponent<engine::UiRect>();
   EXPECT_FLOAT_EQ(rect->ScreenCenter().y, 500.0f - 12.0f - 96.0f - 45.0f);
 }
 

@@ -19,7 +19,7 @@ class ShippedWindowTest : public windowtest::WindowTest {
     engine::SceneObject::Create("CoDelegator").AddComponent<Pebblekit::CoDelegator>();
   }
   void TearDown() override {
-    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetClockRate(1.0f);
     engine::Localization::Reset();
     engine::Template::ClearCache();
   }

@@ -18,7 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/Image.h"
 #include "framework/events/EventManager.h"
 #include "framework/singleton/SingletonRegistry.h"
@@ -97,8 +97,8 @@ struct WindowSpec {
   float animTime = 0.3f;
   int group = 0;
   bool blockCtrl = true;
-  engine::Vector3 defaultPos{};
-  engine::Vector3 openPos{};
+  engine::Vec3 defaultPos{};
+  engine::Vec3 openPos{};
   bool activeTemplate = false;
   bool withInfo = true;
   bool withArt = true;
@@ -118,7 +118,7 @@ class WindowTest : public ::testing::Test {
     engine::Scene::Reset();
     engine::Time::Reset();
     engine::Tweens::Reset();
-    engine::EventSystem::Reset();
+    engine::PointerRouter::Reset();
     SingletonRegistry::ResetAll();
     Pebblekit::EventManager::Clear();
     TheJournal().clear();
@@ -146,7 +146,7 @@ class WindowTest : public ::testing::Test {
     engine::SceneObject& root = engine::SceneObject::Create(objectName);
     root.SetActive(spec.activeTemplate);
     root.SetLocalPosition({540.0f, 960.0f, 0.0f});
-    root.AddComponent<engine::RectTransform>().SetSizeDelta({1080.0f, 1920.0f});
+    root.AddComponent<engine::UiRect>().SetSizeDelta({1080.0f, 1920.0f});
     root.AddComponent<engine::Image>();
     if (spec.withInfo) {
       auto& info = root.AddComponent<TQArt::WindowInfo>();
@@ -159,10 +159,10 @@ class WindowTest : public ::testing::Test {
       info.defaultPos = spec.defaultPos;
       info.openPos = spec.openPos;
     }
-    const auto button = [&root](const char* name, engine::Vector2 at) -> engine::Button& {
+    const auto button = [&root](const char* name, engine::Vec2 at) -> engine::Button& {
       engine::SceneObject& object = engine::SceneObject::Create(name, &root);
       object.SetLocalPosition({at.x - 540.0f, at.y - 960.0f, 0.0f});
-      object.AddComponent<engine::RectTransform>().SetSizeDelta({120.0f, 80.0f});
+      object.AddComponent<engine::UiRect>().SetSizeDelta({120.0f, 80.0f});
       object.AddComponent<engine::Image>();
       return object.AddComponent<engine::Button>();
     };

@@ -32,7 +32,7 @@ TEST_F(WindowTest, HooksRunInOrderOnOpenAndClose) {
 
   WinA::OpenWindow();
   EXPECT_EQ(Take(), (Journal{"WinA.OnPreOpen", "WinA.InitMsg", "open-event WinA"}));
-  EXPECT_TRUE(window->sceneObject().activeSelf());
+  EXPECT_TRUE(window->sceneObject().IsActiveSelf());
   EXPECT_TRUE(window->hasOpen);
   Frames(5);
   EXPECT_TRUE(Take().empty());
@@ -43,10 +43,10 @@ TEST_F(WindowTest, HooksRunInOrderOnOpenAndClose) {
   WindowMgr::Instance().CloseWindow<WinA>();
   EXPECT_EQ(Take(), (Journal{"WinA.ClearMsg", "WinA.OnPreClose", "close-event WinA"}));
   EXPECT_FALSE(window->hasOpen);
-  EXPECT_TRUE(window->sceneObject().activeSelf());
+  EXPECT_TRUE(window->sceneObject().IsActiveSelf());
   Frames(6);
   EXPECT_EQ(Take(), (Journal{"WinA.OnClose"}));
-  EXPECT_FALSE(window->sceneObject().activeSelf());
+  EXPECT_FALSE(window->sceneObject().IsActiveSelf());
 
   // A second open runs the open hooks again but not InitCtrl.
   WinA::OpenWindow();
@@ -64,7 +64,7 @@ TEST_F(WindowTest, InstanceMakesTheWindowClosedWithInitCtrlRunOnce) {
     EXPECT_EQ(Take(), (Journal{"WinA.InitCtrl"})) << activeTemplate;
     ASSERT_NE(window->mArtWin, nullptr);
     EXPECT_FALSE(window->hasOpen);
-    EXPECT_FALSE(window->sceneObject().activeSelf());
+    EXPECT_FALSE(window->sceneObject().IsActiveSelf());
     EXPECT_EQ(window->sceneObject().name(), "Win_WinA");
     EXPECT_EQ(WinA::Instance(), window);
     WinA::OpenWindow();
@@ -90,29 +90,29 @@ TEST_F(WindowTest, WindowTweensRunOnUnscaledTime) {
                   .openPos = {0.0f, 0.0f, 0.0f}});
   engine::SceneObject& effect = engine::SceneObject::Create("effect");
   engine::Tweens::LocalMove(effect, {10.0f, 0.0f, 0.0f}, 0.3f);
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   WinA::OpenWindow();
   engine::SceneObject& object = WinA::Instance()->sceneObject();
-  EXPECT_EQ(object.localPosition(), (engine::Vector3{0.0f, -2000.0f, 0.0f}));
+  EXPECT_EQ(object.localPosition(), (engine::Vec3{0.0f, -2000.0f, 0.0f}));
   Frames(3, 0.1f);
-  EXPECT_EQ(object.localPosition(), (engine::Vector3{0.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(object.localPosition(), (engine::Vec3{0.0f, 0.0f, 0.0f}));
   EXPECT_EQ(Take().back(), "WinA.OnOpen");
   WindowMgr::Instance().CloseWindow<WinA>();
   Frames(3, 0.1f);
   EXPECT_EQ(Take().back(), "WinA.OnClose");
-  EXPECT_EQ(object.localPosition(), (engine::Vector3{0.0f, -2000.0f, 0.0f}));
-  EXPECT_EQ(effect.localPosition(), (engine::Vector3{0.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(object.localPosition(), (engine::Vec3{0.0f, -2000.0f, 0.0f}));
+  EXPECT_EQ(effect.localPosition(), (engine::Vec3{0.0f, 0.0f, 0.0f}));
 }
 
 TEST_F(WindowTest, EveryAnimationKindSetsItsStartAndEndState) {
   struct Case {
     OpenAnimType type;
-    engine::Vector3 openedScale;
+    engine::Vec3 openedScale;
     float openedAlpha;
-    engine::Vector3 closedScale;
+    engine::Vec3 closedScale;
     float closedAlpha;
   };
-  const engine::Vector3 one{1.0f, 1.0f, 1.0f}, zero{};
+  const engine::Vec3 one{1.0f, 1.0f, 1.0f}, zero{};
   const Case cases[] = {
       {OpenAnimType::None, one, 1.0f, one, 1.0f},          {OpenAnimType::Scale, one, 1.0f, zero, 1.0f},
       {OpenAnimType::Alpha, one, 1.0f, one, 0.0f},         {OpenAnimType::ScaleAndAlpha, one, 1.0f, zero, 0.0f},
@@ -158,8 +158,8 @@ TEST_F(WindowTest, ReopeningDuringTheCloseTweenKillsItAndClosingDuringTheOpenTwe
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "WinA.OnOpen"), 1);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "WinA.OnClose"), 0);
   EXPECT_EQ(journal.back(), "WinA.OnOpen");
-  EXPECT_TRUE(WinA::Instance()->sceneObject().activeSelf());
-  EXPECT_EQ(WinA::Instance()->sceneObject().localScale(), (engine::Vector3{1.0f, 1.0f, 1.0f}));
+  EXPECT_TRUE(WinA::Instance()->sceneObject().IsActiveSelf());
+  EXPECT_EQ(WinA::Instance()->sceneObject().localScale(), (engine::Vec3{1.0f, 1.0f, 1.0f}));
 }
 
 // Closes itself as soon as its open tween ends.
@@ -185,7 +185,7 @@ TEST_F(WindowTest, ACloseStartedByOnOpenStaysTracked) {
   Frames(3);
   const Journal journal = Take();
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "Blink.OnClose"), 0);
-  EXPECT_TRUE(Blink::Instance()->sceneObject().activeSelf());
+  EXPECT_TRUE(Blink::Instance()->sceneObject().IsActiveSelf());
 }
 
 TEST_F(WindowTest, RegisteredNamesDropEveryWinPrefixAndLaterRegistrationsReplace) {
@@ -323,15 +323,15 @@ TEST_F(WindowTest, WindowsSitOnTheCanvasOfTheirTypeAndOpenOnTopOfTheirLayer) {
   WinC::OpenWindow();
   engine::SceneObject& a = WinA::Instance()->sceneObject();
   EXPECT_EQ(a.parent(), &root.modalCanvas->sceneObject());
-  EXPECT_EQ(a.localPosition(), (engine::Vector3{540.0f, 960.0f, 0.0f}));
+  EXPECT_EQ(a.localPosition(), (engine::Vec3{540.0f, 960.0f, 0.0f}));
   EXPECT_EQ(WinC::Instance()->sceneObject().parent(), &root.systemCanvas->sceneObject());
-  EXPECT_EQ(WinB::Instance()->sceneObject().GetSiblingIndex(), 1u);
+  EXPECT_EQ(WinB::Instance()->sceneObject().IndexInParent(), 1u);
   WindowMgr::Instance().CloseWindow<WinA>();
   WinA::OpenWindow();
-  EXPECT_EQ(a.GetSiblingIndex(), 1u);
+  EXPECT_EQ(a.IndexInParent(), 1u);
   // The system layer draws over the modal one: its action button takes the tap.
-  EXPECT_TRUE(engine::EventSystem::TapObject(*WinC::Instance()->sceneObject().Find("btnAction")));
-  EXPECT_FALSE(engine::EventSystem::TapObject(*a.Find("btnAction")));
+  EXPECT_TRUE(engine::PointerRouter::TapObject(*WinC::Instance()->sceneObject().Find("btnAction")));
+  EXPECT_FALSE(engine::PointerRouter::TapObject(*a.Find("btnAction")));
   EXPECT_EQ(WinC::Instance()->actions, 2);
   EXPECT_EQ(WinA::Instance()->actions, 0);
 }
@@ -339,7 +339,7 @@ TEST_F(WindowTest, WindowsSitOnTheCanvasOfTheirTypeAndOpenOnTopOfTheirLayer) {
 TEST_F(WindowTest, TappingAButtonOfAnOpenWindowByItsPathRunsItsHandler) {
   Register<WinA>({.close = OpenAnimType::Alpha});
   WinA::OpenWindow();
-  const auto tap = [](const std::string& path) { return engine::EventSystem::TapPath("UIRoot/" + path); };
+  const auto tap = [](const std::string& path) { return engine::PointerRouter::TapPath("UIRoot/" + path); };
   EXPECT_TRUE(tap("NormalCanvas/Win_WinA/btnAction"));
   EXPECT_EQ(WinA::Instance()->actions, 1);
   EXPECT_TRUE(tap("NormalCanvas/Win_WinA/btnClose"));

@@ -17,12 +17,12 @@ const engine::ComponentRegistrar<WinA> registerWinA("Test.WinA");
 
 // A window template as the assets write it: settings, art record, window component and two buttons.
 std::string WindowJson(const std::string& name, const std::string& settings, bool withWindow = true) {
-  const std::string button = R"({"type": "engine.RectTransform", "fields": {"sizeDelta": [120, 80]}},
+  const std::string button = R"({"type": "engine.UiRect", "fields": {"rectSize": [120, 80]}},
                                 {"type": "engine.Image", "fields": {"color": "#FFD54F"}},
                                 {"type": "engine.Button"})";
   return R"({"name": ")" + name + R"(", "active": false, "position": [540, 960, 0],
     "components": [
-      {"type": "engine.RectTransform", "fields": {"sizeDelta": [1080, 1920]}},
+      {"type": "engine.UiRect", "fields": {"rectSize": [1080, 1920]}},
       {"type": "TQArt.WindowInfo", "fields": )" + settings + R"(},
       {"type": "Test.ProbeArtWin", "fields": {"btnClose": {"ref": "btnClose"}, "btnAction": {"ref": "Panel/btnAction"}}}
       )" + std::string(withWindow ? R"(, {"type": "Test.WinA"})" : "") + R"(],
@@ -65,9 +65,9 @@ TEST_F(WindowTemplateTest, WindowsComeFromTheProjectFolderThenFromTheResourceRoo
   WinA::OpenWindow();
   engine::SceneObject* action = UIRootTwoD::Instance()->sceneObject().Find("ModalCanvas/Win_WinA/Panel/btnAction");
   ASSERT_NE(action, nullptr);
-  EXPECT_TRUE(engine::EventSystem::TapObject(*action));
+  EXPECT_TRUE(engine::PointerRouter::TapObject(*action));
   EXPECT_EQ(window->actions, 1);
-  EXPECT_TRUE(engine::EventSystem::TapObject(*window->sceneObject().Find("btnClose")));
+  EXPECT_TRUE(engine::PointerRouter::TapObject(*window->sceneObject().Find("btnClose")));
   EXPECT_FALSE(window->hasOpen);
 }
 

@@ -53,9 +53,9 @@ void MsgTipWindow::ClearMsg() {
   }
 }
 
-void MsgTipWindow::Update() {
+void MsgTipWindow::Tick() {
   if (coDelay) return;
-  curTime += engine::Time::deltaTime();
+  curTime += engine::Time::frameDelta();
   if (curTime < closeTime) return;
   curTime = 0.0f;
   if (engine::Animator* anim = mMsgTipArtWin ? mMsgTipArtWin->m_anim.Get() : nullptr) anim->SetTrigger("Close");
@@ -63,7 +63,7 @@ void MsgTipWindow::Update() {
 }
 
 engine::Routine MsgTipWindow::DelayClose() {
-  co_await engine::WaitForSeconds{kCloseDelay};
+  co_await engine::WaitSeconds{kCloseDelay};
   CloseWindow();
   coDelay = {};
 }

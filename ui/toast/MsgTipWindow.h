@@ -36,7 +36,7 @@ class MsgTipWindow : public BaseWindowWrapper<MsgTipWindow> {
 
  protected:
   // The toast timer.
-  void Update() override;
+  void Tick() override;
 
  private:
   static constexpr float kCloseDelay = 0.5f;

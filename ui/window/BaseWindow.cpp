@@ -23,15 +23,15 @@ void BaseWindow::CallInit() {
   InitCtrl();
 }
 
-void BaseWindow::Awake() {
+void BaseWindow::OnWake() {
   CallInit();
   EnsureCanvasGroup();
 }
 
-engine::CanvasGroup& BaseWindow::EnsureCanvasGroup() {
+engine::FadeGroup& BaseWindow::EnsureCanvasGroup() {
   if (!canvasGroup) {
-    engine::CanvasGroup* found = GetComponent<engine::CanvasGroup>();
-    canvasGroup = found ? found : &sceneObject().AddComponent<engine::CanvasGroup>();
+    engine::FadeGroup* found = GetComponent<engine::FadeGroup>();
+    canvasGroup = found ? found : &sceneObject().AddComponent<engine::FadeGroup>();
   }
   return *canvasGroup;
 }
@@ -82,7 +82,7 @@ void BaseWindow::PlayOpenAnim() {
       tracked = &engine::Tweens::LocalMove(object, info.openPos, time);
       break;
     case OpenAnimType::Scale:
-      object.SetLocalScale(engine::Vector3::Zero());
+      object.SetLocalScale(engine::Vec3::Zero());
       tracked = &engine::Tweens::Scale(object, 1.0f, time);
       break;
     case OpenAnimType::Alpha:
@@ -91,9 +91,9 @@ void BaseWindow::PlayOpenAnim() {
       break;
     case OpenAnimType::ScaleAndAlpha:
       EnsureCanvasGroup().SetAlpha(0.0f);
-      object.SetLocalScale(engine::Vector3::Zero());
+      object.SetLocalScale(engine::Vec3::Zero());
       tracked = &engine::Tweens::Scale(object, 1.0f, time);
-      engine::Tweens::Fade(EnsureCanvasGroup(), 1.0f, time).SetIgnoreTimeScale();
+      engine::Tweens::Fade(EnsureCanvasGroup(), 1.0f, time).UseRealTime();
       break;
     case OpenAnimType::Custom:
       engine::Log::Error("未实现");
@@ -128,7 +128,7 @@ void BaseWindow::PlayCloseAnim() {
       break;
     case OpenAnimType::ScaleAndAlpha:
       tracked = &engine::Tweens::Scale(object, 0.0f, time);
-      engine::Tweens::Fade(EnsureCanvasGroup(), 0.0f, time).SetIgnoreTimeScale();
+      engine::Tweens::Fade(EnsureCanvasGroup(), 0.0f, time).UseRealTime();
       break;
     case OpenAnimType::Custom:
       engine::Log::Error("未实现");
@@ -142,8 +142,8 @@ void BaseWindow::Track(engine::Tween* tracked, void (BaseWindow::*done)()) {
     (this->*done)();
     return;
   }
-  tracked->SetIgnoreTimeScale();
-  tracked->OnComplete([this, done] {
+  tracked->UseRealTime();
+  tracked->WhenDone([this, done] {
     (this->*done)();
     // The hook may have started the next tween; that one stays tracked.
     if (!tweener.IsActive()) tweener.Reset();

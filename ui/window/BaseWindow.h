@@ -14,7 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/TweenHandle.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FadeGroup.h"
 #include "ui/window/IUILifecyle.h"
 #include "ui/window/WindowInfo.h"
 
@@ -24,7 +24,7 @@ class BaseWindow : public engine::Component {
   bool hasOpen = false;
   // The running open or close tween that decides when OnOpen or OnClose runs.
   engine::TweenHandle tweener;
-  engine::Ref<engine::CanvasGroup> canvasGroup;
+  engine::Ref<engine::FadeGroup> canvasGroup;
   std::vector<IUILifecyle*> mSubViews;
   bool mIsInited = false;
 
@@ -63,10 +63,10 @@ class BaseWindow : public engine::Component {
 
  protected:
   // Runs InitCtrl if it has not run and makes sure the object has a canvas group.
-  void Awake() override;
+  void OnWake() override;
 
  private:
-  engine::CanvasGroup& EnsureCanvasGroup();
+  engine::FadeGroup& EnsureCanvasGroup();
   // Runs `done` (OnOpen or OnClose) when the tween ends, on unscaled time, or at once without a tween.
   void Track(engine::Tween* tracked, void (BaseWindow::*done)());
 };

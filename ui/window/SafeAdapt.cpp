@@ -10,7 +10,7 @@
 #include "engine/core/SystemInfo.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateFields.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ std::optional<int> ApiLevel(std::string_view os) {
 
 void SafeAdapt::BindFields(engine::TemplateFields& fields) { fields("AdaptMoveY", AdaptMoveY); }
 
-void SafeAdapt::Awake() {
+void SafeAdapt::OnWake() {
   if (_sdkVersion == -1) {
     const std::optional<int> level = ApiLevel(engine::SystemInfo::operatingSystem());
     if (!level) return;
@@ -45,10 +45,10 @@ void SafeAdapt::Awake() {
   if (_sdkVersion > 27) return;
   const float ratio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
   device = ratio > 0.7f ? Device::Ipad : (ratio > 0.5f ? Device::Phone : Device::PhoneX);
-  engine::RectTransform* rect = GetComponent<engine::RectTransform>();
+  engine::UiRect* rect = GetComponent<engine::UiRect>();
   if (!rect) {
     engine::Log::Error("RectTransfrom is null!");
     return;
   }
-  if (device == Device::PhoneX) rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{0.0f, AdaptMoveY});
+  if (device == Device::PhoneX) rect->SetAnchoredPosition(rect->anchorOffset() + engine::Vec2{0.0f, AdaptMoveY});
 }

@@ -23,7 +23,7 @@ class SafeAdapt : public engine::Component {
   void BindFields(engine::TemplateFields& fields);
 
  protected:
-  void Awake() override;
+  void OnWake() override;
 
  private:
   static inline int _sdkVersion = -1;

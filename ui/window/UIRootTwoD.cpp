@@ -22,7 +22,7 @@ void UIRootTwoD::BindFields(engine::TemplateFields& fields) {
   fields("UICamera", UICamera);
 }
 
-void UIRootTwoD::Awake() {
+void UIRootTwoD::OnWake() {
   if (_Instance && _Instance.Get() != this) {
     sceneObject().Destroy();
     engine::Log::Info(" UIRoot2D Already Awaked !!! ");
@@ -54,11 +54,11 @@ void UIRootTwoD::SortWindow(engine::SceneObject& window, WindowType type) const 
   if (engine::Canvas* canvas = CanvasOf(type)) window.SetParent(&canvas->sceneObject(), false);
 }
 
-engine::Vector3 UIRootTwoD::World2UIWorld(engine::Vector3 worldPos) const {
+engine::Vec3 UIRootTwoD::World2UIWorld(engine::Vec3 worldPos) const {
   const Pebblekit::CameraMgr* cameraMgr = Pebblekit::CameraMgr::Instance();
   const engine::Camera* camera = cameraMgr ? cameraMgr->Camera() : nullptr;
   const engine::Canvas* canvas = normalCanvas.Get();
-  if (!camera || !canvas) return engine::Vector3::Zero();
-  const engine::Vector3 screen = camera->WorldToScreenPoint(worldPos);
+  if (!camera || !canvas) return engine::Vec3::Zero();
+  const engine::Vec3 screen = camera->WorldToScreen(worldPos);
   return {screen.x, screen.y, canvas->sceneObject().position().z};
 }

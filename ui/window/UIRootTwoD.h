@@ -3,7 +3,7 @@
 // Canvases are screen-space: a widget's world x and y are screen pixels.
 
 #include "engine/camera/Camera.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -33,13 +33,13 @@ class UIRootTwoD : public engine::Component {
   void SortWindow(engine::SceneObject& window, TQArt::WindowType type) const;
   // The main camera's screen point of the scene position, on the plane of the normal canvas; the zero
   // vector when there is no main camera or no normal canvas.
-  engine::Vector3 World2UIWorld(engine::Vector3 worldPos) const;
+  engine::Vec3 World2UIWorld(engine::Vec3 worldPos) const;
 
   void BindFields(engine::TemplateFields& fields);
 
  protected:
   // The first root to wake becomes Instance; a later one destroys its own object.
-  void Awake() override;
+  void OnWake() override;
 
  private:
   static inline engine::Ref<UIRootTwoD> _Instance;

@@ -2,7 +2,7 @@
 // The settings of one window, kept on its template: layer, open and close tweens, group and whether it
 // blocks camera control while open.
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "ui/window/WindowType.h"
 
@@ -21,8 +21,8 @@ class WindowInfo : public engine::Component {
   // Seconds of each tween.
   float animTime = 0.3f;
   // Where a Position tween starts on open and ends on close, and where it ends on open.
-  engine::Vector3 defaultPos;
-  engine::Vector3 openPos;
+  engine::Vec3 defaultPos;
+  engine::Vec3 openPos;
   // Open windows of the same nonzero group close when another of the group opens.
   int group = 0;
 

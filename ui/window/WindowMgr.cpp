@@ -103,7 +103,7 @@ void WindowMgr::OpenWindow(const std::string& name, AddWindow add) {
   const int group = window->windowInfo()->group;
   if (group != 0) CloseGroupWindow(group);
   mOpenWinNames.push_back(name);
-  window->sceneObject().SetAsLastSibling();
+  window->sceneObject().MoveToLast();
   window->DoOpen();
   Pebblekit::EventManager::Broadcast(LGEventOpenWindow(name));
 }

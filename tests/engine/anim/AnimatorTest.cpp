@@ -100,7 +100,7 @@ TEST_F(AnimatorTest, SpeedScalesNormalisedTimeOnScaledOrUnscaledTime) {
   Frames(3, 0.5f);
   EXPECT_FLOAT_EQ(animator.normalizedTime(), 2.0f) << "a loop runs on past 1";
 
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   player.Step(0.5f);
   EXPECT_FLOAT_EQ(animator.normalizedTime(), 2.0f) << "frozen at time scale 0";
   animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);

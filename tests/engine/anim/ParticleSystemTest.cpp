@@ -47,11 +47,11 @@ TEST_F(ParticleSystemTest, StopClearAndChildrenOnScaledTime) {
   root->Stop();
   EXPECT_TRUE(root->IsAlive()) << "particles in flight outlive the stop";
 
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   Frames(10, 1.0f);
   EXPECT_TRUE(root->IsAlive(false)) << "frozen at time scale 0";
   EXPECT_TRUE(sparks->IsAlive(false));
-  engine::Time::SetTimeScale(1.0f);
+  engine::Time::SetClockRate(1.0f);
   Frames(2, 0.25f);
   EXPECT_FALSE(root->IsAlive(false));
   EXPECT_TRUE(root->IsAlive()) << "the child's longer-lived particles keep the effect alive";

@@ -11,7 +11,7 @@
 
 namespace {
 
-using engine::Vector3;
+using engine::Vec3;
 
 // A straight slide 6 long, placed at x = 10, and a rider following it at speed 3.
 constexpr std::string_view kSlide = R"({"name": "Seat", "children": [
@@ -39,9 +39,9 @@ TEST_F(SplineTest, PolylineAndCatmullRomMeasureInWorldSpace) {
   ASSERT_TRUE(slide);
   EXPECT_EQ(slide->type(), engine::PathType::Linear);
   EXPECT_FLOAT_EQ(slide->length(), 6.0f);
-  testsupport::ExpectNear(slide->PointAtDistance(5.0f), Vector3{11, 0, 4}, 1e-5f);
-  testsupport::ExpectNear(slide->PointAtPercent(2.0f), Vector3{12, 0, 4}, 1e-5f);
-  testsupport::ExpectNear(slide->DirectionAtDistance(1.0f), Vector3{0, 0, 1}, 1e-5f);
+  testsupport::ExpectNear(slide->PointAtDistance(5.0f), Vec3{11, 0, 4}, 1e-5f);
+  testsupport::ExpectNear(slide->PointAtPercent(2.0f), Vec3{12, 0, 4}, 1e-5f);
+  testsupport::ExpectNear(slide->DirectionAtDistance(1.0f), Vec3{0, 0, 1}, 1e-5f);
 
   slide->sceneObject().SetLocalScale({2, 2, 2});
   EXPECT_FLOAT_EQ(slide->length(), 12.0f) << "sampled again after the object changed";
@@ -49,33 +49,33 @@ TEST_F(SplineTest, PolylineAndCatmullRomMeasureInWorldSpace) {
   engine::SceneObject& object = engine::SceneObject::Create("Curve");
   engine::Spline& curve = object.AddComponent<engine::Spline>();
   curve.SetPoints({{0, 0, 0}, {1, 0, 1}, {2, 0, 0}});
-  testsupport::ExpectNear(curve.PointAtPercent(0.5f), Vector3{1, 0, 1}, 1e-4f);
+  testsupport::ExpectNear(curve.PointAtPercent(0.5f), Vec3{1, 0, 1}, 1e-4f);
   EXPECT_GT(curve.length(), 2.0f * std::sqrt(2.0f)) << "a curve is longer than the polyline through its points";
   curve.SetClosed(true);
-  testsupport::ExpectNear(curve.PointAtPercent(1.0f), Vector3{0, 0, 0}, 1e-5f);
+  testsupport::ExpectNear(curve.PointAtPercent(1.0f), Vec3{0, 0, 0}, 1e-5f);
 }
 
 TEST_F(SplineTest, FollowerReachesTheEndAtLengthOverSpeedAndReportsItOnce) {
   ASSERT_TRUE(rider);
   EXPECT_EQ(rider->spline(), slide) << "the template reference resolves";
   Frames(3, 0.5f);
-  EXPECT_DOUBLE_EQ(rider->percent(), 0.75) << "the first frame's Start did not hold it back";
-  testsupport::ExpectNear(rider->sceneObject().position(), Vector3{10.5f, 0, 4}, 1e-5f);
-  testsupport::ExpectNear(rider->sceneObject().forward(), Vector3{1, 0, 0}, 1e-5f);
+  EXPECT_DOUBLE_EQ(rider->percent(), 0.75) << "the first frame did not hold it back";
+  testsupport::ExpectNear(rider->sceneObject().position(), Vec3{10.5f, 0, 4}, 1e-5f);
+  testsupport::ExpectNear(rider->sceneObject().forward(), Vec3{1, 0, 0}, 1e-5f);
   EXPECT_EQ(ends, 0);
   Frames(1, 0.5f);
   EXPECT_DOUBLE_EQ(rider->percent(), 1.0) << "6 long at speed 3: the end after 2 s";
   EXPECT_EQ(ends, 1);
-  testsupport::ExpectNear(rider->sceneObject().position(), Vector3{12, 0, 4}, 1e-5f);
+  testsupport::ExpectNear(rider->sceneObject().position(), Vec3{12, 0, 4}, 1e-5f);
   Frames(4, 0.5f);
   EXPECT_EQ(ends, 1) << "the end is reported once";
 
   rider->SetPercent(0.0);
-  testsupport::ExpectNear(rider->sceneObject().position(), Vector3{10, 0, 0}, 1e-5f);
-  engine::Time::SetTimeScale(0.0f);
+  testsupport::ExpectNear(rider->sceneObject().position(), Vec3{10, 0, 0}, 1e-5f);
+  engine::Time::SetClockRate(0.0f);
   Frames(4, 0.5f);
   EXPECT_DOUBLE_EQ(rider->percent(), 0.0) << "frozen at time scale 0";
-  engine::Time::SetTimeScale(1.0f);
+  engine::Time::SetClockRate(1.0f);
   Frames(4, 0.5f);
   EXPECT_EQ(ends, 2) << "a new run reports its own end";
 }
@@ -88,7 +88,7 @@ TEST_F(SplineTest, FollowerLoopsDropsItsCurveAndStopsWhenDisabled) {
 
   rider->SetSpline(nullptr);
   rider->SetPercent(0.0);
-  const Vector3 before = rider->sceneObject().position();
+  const Vec3 before = rider->sceneObject().position();
   Frames(2, 0.5f);
   EXPECT_EQ(rider->sceneObject().position(), before) << "without a curve nothing moves";
 
@@ -104,7 +104,7 @@ TEST_F(SplineTest, FollowerLoopsDropsItsCurveAndStopsWhenDisabled) {
 
 TEST_F(SplineTest, FollowersMoveInTheTweenPhase) {
   std::vector<double> seen;
-  player.AddPhaseHandler(engine::FramePhase::LateUpdate, [&] { seen.push_back(rider->percent()); });
+  player.AddPhaseHandler(engine::FramePhase::LateTick, [&] { seen.push_back(rider->percent()); });
   player.AddPhaseHandler(engine::FramePhase::Render, [&] { seen.push_back(rider->percent()); });
   player.Step(0.5f);
   EXPECT_EQ(seen, (std::vector<double>{0.0, 0.25})) << "after the late updates, before the render";

@@ -15,7 +15,7 @@ using engine::Camera;
 using engine::Physics;
 using engine::Screen;
 using engine::SceneObject;
-using engine::Vector3;
+using engine::Vec3;
 using testsupport::ExpectNear;
 
 namespace {
@@ -48,13 +48,13 @@ TEST_F(CameraTest, PerspectiveMapsBetweenWorldAndScreen) {
   Camera& camera = LookingAtOrigin();
   EXPECT_FLOAT_EQ(camera.aspect(), 0.5f);
   const float depth = std::sqrt(200.0f);
-  ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {500, 1000, depth}, 1e-3f);
+  ExpectNear(camera.WorldToScreen({0, 0, 0}), {500, 1000, depth}, 1e-3f);
   // The top edge of the view at depth d is d x tan(30) above the centre line; the right edge half that.
   const float half = std::tan(30.0f * 3.14159265f / 180.0f);
-  ExpectNear(camera.ScreenToWorldPoint({500, 2000, 1}), Vector3{0, 10, -10} + camera.sceneObject().forward() + camera.sceneObject().up() * half);
-  ExpectNear(camera.ScreenToWorldPoint({1000, 1000, 2}), Vector3{0, 10, -10} + camera.sceneObject().forward() * 2 + Vector3{half, 0, 0});
-  for (const Vector3 screen : {Vector3{0, 0, 5}, Vector3{123, 1777, 30}, Vector3{999, 1, 0.5f}}) {
-    ExpectNear(camera.WorldToScreenPoint(camera.ScreenToWorldPoint(screen)), screen, 2e-3f);
+  ExpectNear(camera.ScreenToWorld({500, 2000, 1}), Vec3{0, 10, -10} + camera.sceneObject().forward() + camera.sceneObject().up() * half);
+  ExpectNear(camera.ScreenToWorld({1000, 1000, 2}), Vec3{0, 10, -10} + camera.sceneObject().forward() * 2 + Vec3{half, 0, 0});
+  for (const Vec3 screen : {Vec3{0, 0, 5}, Vec3{123, 1777, 30}, Vec3{999, 1, 0.5f}}) {
+    ExpectNear(camera.WorldToScreen(camera.ScreenToWorld(screen)), screen, 2e-3f);
   }
 }
 
@@ -62,12 +62,12 @@ TEST_F(CameraTest, OrthographicKeepsTheSizeAtEveryDepth) {
   Camera& camera = LookingAtOrigin();
   camera.SetOrthographic(true);
   camera.SetOrthographicSize(8);
-  const Vector3 up = camera.sceneObject().up();
-  ExpectNear(camera.ScreenToWorldPoint({500, 2000, 1}), Vector3{0, 10, -10} + camera.sceneObject().forward() + up * 8);
-  ExpectNear(camera.ScreenToWorldPoint({1000, 1000, 7}), Vector3{0, 10, -10} + camera.sceneObject().forward() * 7 + Vector3{4, 0, 0});
-  const engine::Ray ray = camera.ScreenPointToRay({750, 500});
+  const Vec3 up = camera.sceneObject().up();
+  ExpectNear(camera.ScreenToWorld({500, 2000, 1}), Vec3{0, 10, -10} + camera.sceneObject().forward() + up * 8);
+  ExpectNear(camera.ScreenToWorld({1000, 1000, 7}), Vec3{0, 10, -10} + camera.sceneObject().forward() * 7 + Vec3{4, 0, 0});
+  const engine::Ray ray = camera.ScreenRay({750, 500});
   ExpectNear(ray.direction, camera.sceneObject().forward());
-  ExpectNear(camera.WorldToScreenPoint(ray.GetPoint(12)), {750, 500, 12.3f}, 2e-3f);
+  ExpectNear(camera.WorldToScreen(ray.GetPoint(12)), {750, 500, 12.3f}, 2e-3f);
 }
 
 TEST_F(CameraTest, AScreenRayHitsTheNearestColliderOfTheMaskedLayers) {
@@ -81,14 +81,14 @@ TEST_F(CameraTest, AScreenRayHitsTheNearestColliderOfTheMaskedLayers) {
   block.SetLayer(7);
   block.AddComponent<engine::BoxCollider>().SetSize({4, 4, 4});
 
-  const engine::Ray ray = camera.ScreenPointToRay({500, 1000});
-  ExpectNear(ray.origin, Vector3{0, 10, -10} + camera.sceneObject().forward() * 0.3f);
+  const engine::Ray ray = camera.ScreenRay({500, 1000});
+  ExpectNear(ray.origin, Vec3{0, 10, -10} + camera.sceneObject().forward() * 0.3f);
   ExpectNear(ray.direction, camera.sceneObject().forward());
-  engine::RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast(ray, hit, 100.0f, (1 << 6) | (1 << 7)));
+  engine::RayHit hit;
+  ASSERT_TRUE(Physics::CastRay(ray, hit, 100.0f, (1 << 6) | (1 << 7)));
   EXPECT_EQ(hit.collider->name(), "Seat");
-  ASSERT_TRUE(Physics::Raycast(ray, hit, 100.0f, 1 << 7));
+  ASSERT_TRUE(Physics::CastRay(ray, hit, 100.0f, 1 << 7));
   EXPECT_EQ(hit.collider->name(), "Block");
   // Off to the side of both, nothing.
-  EXPECT_FALSE(Physics::Raycast(camera.ScreenPointToRay({5, 1000}), hit, 100.0f, (1 << 6) | (1 << 7)));
+  EXPECT_FALSE(Physics::CastRay(camera.ScreenRay({5, 1000}), hit, 100.0f, (1 << 6) | (1 << 7)));
 }

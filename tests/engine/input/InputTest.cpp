@@ -2,11 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/math/Vector2.h"
+#include "engine/math/Vec2.h"
 #include "engine/player/Player.h"
 
 using engine::Input;
-using engine::Vector2;
+using engine::Vec2;
 
 namespace {
 
@@ -40,14 +40,14 @@ TEST_F(InputTest, APressHoldAndReleaseShowOnTheirFrames) {
   // Nothing shows before the frame that takes it.
   EXPECT_FALSE(Input::PointerDown());
   EXPECT_EQ(Frame(), (Seen{true, true, false}));
-  EXPECT_EQ(Input::PointerPosition(), (Vector2{100, 200}));
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{100, 200}));
   Input::Move({150, 180});
   Input::Move({160, 170});
   EXPECT_EQ(Frame(), (Seen{false, true, false}));
-  EXPECT_EQ(Input::PointerPosition(), (Vector2{160, 170}));
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{160, 170}));
   Input::Release({161, 171});
   EXPECT_EQ(Frame(), (Seen{false, false, true}));
-  EXPECT_EQ(Input::PointerPosition(), (Vector2{161, 171}));
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{161, 171}));
   EXPECT_EQ(Frame(), (Seen{false, false, false}));
 }
 
@@ -62,12 +62,12 @@ TEST_F(InputTest, ATapWithinOneFrameShowsBothEdgesAndStrayEdgesAreIgnored) {
   Frame();
   Input::Press({3, 3});
   EXPECT_EQ(Frame(), (Seen{false, true, false}));
-  EXPECT_EQ(Input::PointerPosition(), (Vector2{3, 3}));
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{3, 3}));
 }
 
 TEST_F(InputTest, TheOverUITestAnswersForThePointerPosition) {
   EXPECT_FALSE(Input::IsPointerOverUI());
-  Input::SetOverUITest([](Vector2 position) { return position.y > 1000; });
+  Input::SetOverUITest([](Vec2 position) { return position.y > 1000; });
   Input::Move({10, 1500});
   Frame();
   EXPECT_TRUE(Input::IsPointerOverUI());

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/MathFunctions.h"
 #include "engine/math/SmoothDamp.h"
-#include "engine/math/Vector3.h"
-#include "engine/math/Vector3Text.h"
+#include "engine/math/Vec3.h"
+#include "engine/math/Vec3Text.h"
 
-using engine::Vector3;
+using engine::Vec3;
 
 TEST(DeltaAngle, TakesTheShortWayRound) {
   struct Case {
@@ -13,7 +13,7 @@ TEST(DeltaAngle, TakesTheShortWayRound) {
   };
   for (const Case c : {Case{0, 90, 90}, Case{350, 10, 20}, Case{10, 350, -20}, Case{0, 180, 180}, Case{0, -180, 180},
                        Case{720, 45, 45}, Case{-30, 300, -30}}) {
-    EXPECT_FLOAT_EQ(engine::Mathf::DeltaAngle(c.current, c.target), c.delta) << c.current << " -> " << c.target;
+    EXPECT_FLOAT_EQ(engine::math::DeltaAngle(c.current, c.target), c.delta) << c.current << " -> " << c.target;
   }
 }
 
@@ -27,22 +27,22 @@ TEST(SmoothDampAngle, TurnsAcrossZeroTheShortWay) {
 }
 
 TEST(Vector3Angles, SignFollowsTheEngineHandedness) {
-  const Vector3 forward = Vector3::Forward();
-  EXPECT_FLOAT_EQ(Vector3::SignedAngle(forward, Vector3::Right(), Vector3::Up()), 90);
-  EXPECT_FLOAT_EQ(Vector3::SignedAngle(forward, {-1, 0, 0}, Vector3::Up()), -90);
-  EXPECT_FLOAT_EQ(Vector3::SignedAngle(forward, {0, 0, -3}, Vector3::Up()), 180);
-  EXPECT_NEAR(Vector3::SignedAngle(forward, {1, 1, 0}, Vector3::Up()), 90, 1e-4) << "height counts in the angle";
-  EXPECT_FLOAT_EQ(Vector3::Angle(forward, Vector3::Zero()), 0);
+  const Vec3 forward = Vec3::Forward();
+  EXPECT_FLOAT_EQ(Vec3::SignedAngle(forward, Vec3::Right(), Vec3::Up()), 90);
+  EXPECT_FLOAT_EQ(Vec3::SignedAngle(forward, {-1, 0, 0}, Vec3::Up()), -90);
+  EXPECT_FLOAT_EQ(Vec3::SignedAngle(forward, {0, 0, -3}, Vec3::Up()), 180);
+  EXPECT_NEAR(Vec3::SignedAngle(forward, {1, 1, 0}, Vec3::Up()), 90, 1e-4) << "height counts in the angle";
+  EXPECT_FLOAT_EQ(Vec3::Angle(forward, Vec3::Zero()), 0);
 }
 
 TEST(Vector3MoveTowards, StepsWithoutOvershoot) {
-  const Vector3 step = Vector3::MoveTowards({0, 0, 0}, {10, 0, 0}, 2.5f);
+  const Vec3 step = Vec3::MoveTowards({0, 0, 0}, {10, 0, 0}, 2.5f);
   EXPECT_FLOAT_EQ(step.x, 2.5f);
-  EXPECT_EQ(Vector3::MoveTowards({0, 0, 0}, {1, 1, 0}, 5), (Vector3{1, 1, 0}));
-  EXPECT_EQ(Vector3::MoveTowards({3, 0, 0}, {3, 0, 0}, 1), (Vector3{3, 0, 0}));
+  EXPECT_EQ(Vec3::MoveTowards({0, 0, 0}, {1, 1, 0}, 5), (Vec3{1, 1, 0}));
+  EXPECT_EQ(Vec3::MoveTowards({3, 0, 0}, {3, 0, 0}, 1), (Vec3{3, 0, 0}));
 }
 
-TEST(Vector3Text, TwoDecimalsPerAxis) {
+TEST(Vec3Text, TwoDecimalsPerAxis) {
   EXPECT_EQ(engine::ToText({1, 0, -2.5f}), "(1.00, 0.00, -2.50)");
   EXPECT_EQ(engine::ToText({0.125f, 10.004f, -0.001f}), "(0.13, 10.00, 0.00)");
 }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/math/Quaternion.h"
+#include "engine/math/Quat.h"
 #include "engine/math/SmoothDamp.h"
 #include "support/VectorNear.h"
 
-using engine::Quaternion;
+using engine::Quat;
 using engine::SmoothDamp;
-using engine::Vector3;
+using engine::Vec3;
 using testsupport::ExpectNear;
 
 namespace {
@@ -23,8 +23,8 @@ float SpringAt(float start, float target, float smoothTime, float t) {
 
 TEST(Euler, AnglesReadBackInTheDocumentedRange) {
   struct Case {
-    Vector3 set;
-    Vector3 readBack;
+    Vec3 set;
+    Vec3 readBack;
   };
   const Case cases[] = {
       {{-30, 0, 0}, {330, 0, 0}},
@@ -33,35 +33,35 @@ TEST(Euler, AnglesReadBackInTheDocumentedRange) {
       {{0, 450, 0}, {0, 90, 0}},
       {{60, 30, 0}, {60, 30, 0}},
   };
-  for (const Case& c : cases) ExpectNear(Quaternion::Euler(c.set).EulerAngles(), c.readBack, 2e-3f);
+  for (const Case& c : cases) ExpectNear(Quat::Euler(c.set).EulerAngles(), c.readBack, 2e-3f);
   // Looking straight down, the roll reads 0 and the yaw carries the turn about the vertical.
-  const Vector3 down = Quaternion::Euler(90, 20, 15).EulerAngles();
+  const Vec3 down = Quat::Euler(90, 20, 15).EulerAngles();
   EXPECT_NEAR(down.x, 90, 0.1f);
   EXPECT_NEAR(down.z, 0, 1e-3f);
-  ExpectNear(Quaternion::Euler(down) * Vector3::Up(), Quaternion::Euler(90, 20, 15) * Vector3::Up(), 2e-3f);
+  ExpectNear(Quat::Euler(down) * Vec3::Up(), Quat::Euler(90, 20, 15) * Vec3::Up(), 2e-3f);
 }
 
-TEST(LookRotation, FacesTheForwardWithTheUpKeptUpright) {
-  ExpectNear(Quaternion::LookRotation(Vector3::Forward()).EulerAngles(), Vector3::Zero());
-  const Vector3 forward = Quaternion::Euler(60, 30, 0) * Vector3::Forward();
-  ExpectNear(Quaternion::LookRotation(forward * 3.0f).EulerAngles(), {60, 30, 0}, 1e-3f);
-  for (const Vector3 f : {Vector3{-1, 0.2f, -0.1f}, Vector3{0.1f, -1, 0.3f}, Vector3{0, 0, -1}, Vector3{0.3f, 0.9f, -0.2f}}) {
-    const Quaternion q = Quaternion::LookRotation(f, {0, 1, 0});
-    ExpectNear(q * Vector3::Forward(), f.Normalized());
+TEST(FacingRotation, FacesTheForwardWithTheUpKeptUpright) {
+  ExpectNear(Quat::FacingRotation(Vec3::Forward()).EulerAngles(), Vec3::Zero());
+  const Vec3 forward = Quat::Euler(60, 30, 0) * Vec3::Forward();
+  ExpectNear(Quat::FacingRotation(forward * 3.0f).EulerAngles(), {60, 30, 0}, 1e-3f);
+  for (const Vec3 f : {Vec3{-1, 0.2f, -0.1f}, Vec3{0.1f, -1, 0.3f}, Vec3{0, 0, -1}, Vec3{0.3f, 0.9f, -0.2f}}) {
+    const Quat q = Quat::FacingRotation(f, {0, 1, 0});
+    ExpectNear(q * Vec3::Forward(), f.Normalized());
     // The right axis stays horizontal and the up axis points upward.
-    EXPECT_NEAR((q * Vector3::Right()).y, 0.0f, 1e-5f);
-    EXPECT_GT((q * Vector3::Up()).y, 0.0f);
+    EXPECT_NEAR((q * Vec3::Right()).y, 0.0f, 1e-5f);
+    EXPECT_GT((q * Vec3::Up()).y, 0.0f);
   }
   // Straight down with the up along the view: still a valid rotation facing down.
-  ExpectNear(Quaternion::LookRotation({0, -2, 0}) * Vector3::Forward(), {0, -1, 0});
-  EXPECT_EQ(Quaternion::LookRotation(Vector3::Zero()), Quaternion::Identity());
+  ExpectNear(Quat::FacingRotation({0, -2, 0}) * Vec3::Forward(), {0, -1, 0});
+  EXPECT_EQ(Quat::FacingRotation(Vec3::Zero()), Quat::Identity());
 }
 
-TEST(Vector3, NormalizedKeepsTheZeroVector) {
-  ExpectNear(Vector3{3, 0, 4}.Normalized(), {0.6f, 0, 0.8f});
-  EXPECT_EQ(Vector3::Zero().Normalized(), Vector3::Zero());
-  EXPECT_EQ((Vector3{1e-6f, 0, 0}).Normalized(), Vector3::Zero());
-  EXPECT_FLOAT_EQ(Vector3::Distance({1, 2, 3}, {1, 2, -1}), 4.0f);
+TEST(Vec3, NormalizedKeepsTheZeroVector) {
+  ExpectNear(Vec3{3, 0, 4}.Normalized(), {0.6f, 0, 0.8f});
+  EXPECT_EQ(Vec3::Zero().Normalized(), Vec3::Zero());
+  EXPECT_EQ((Vec3{1e-6f, 0, 0}).Normalized(), Vec3::Zero());
+  EXPECT_FLOAT_EQ(Vec3::Distance({1, 2, 3}, {1, 2, -1}), 4.0f);
 }
 
 TEST(SmoothDamp, OneStepUsesTheStandardSpringConstants) {
@@ -87,10 +87,10 @@ TEST(SmoothDamp, FollowsTheCriticallyDampedSpringWithoutOvershoot) {
       }
     }
   }
-  Vector3 velocity;
-  Vector3 value{0, 0, 0};
+  Vec3 velocity;
+  Vec3 value{0, 0, 0};
   for (int frame = 0; frame < 36; ++frame) value = SmoothDamp(value, {10, -5, 0}, velocity, 0.3f, 1.0f / 120.0f);
-  ExpectNear(value, Vector3{10, -5, 0} * ((SpringAt(0.0f, 10.0f, 0.3f, 0.3f)) / 10.0f), 0.02f);
+  ExpectNear(value, Vec3{10, -5, 0} * ((SpringAt(0.0f, 10.0f, 0.3f, 0.3f)) / 10.0f), 0.02f);
 }
 
 TEST(SmoothDamp, ArrivesExactlyAndHonoursTheSpeedLimit) {
@@ -103,8 +103,8 @@ TEST(SmoothDamp, ArrivesExactlyAndHonoursTheSpeedLimit) {
   EXPECT_GT(limited, 0.0f);
   EXPECT_LT(limited, 0.1f);
 
-  Vector3 vectorVelocity;
-  const Vector3 moved = SmoothDamp(Vector3{}, {100, 0, 100}, vectorVelocity, 0.5f, 0.01f, 2.0f);
+  Vec3 vectorVelocity;
+  const Vec3 moved = SmoothDamp(Vec3{}, {100, 0, 100}, vectorVelocity, 0.5f, 0.01f, 2.0f);
   EXPECT_LT(moved.Magnitude(), 0.1f);
   EXPECT_NEAR(moved.x, moved.z, 1e-6f);
 }
@@ -120,9 +120,9 @@ TEST(SmoothDamp, AFrameTimeOfZeroNeverGivesNaN) {
       EXPECT_EQ(velocity, before);
     }
   }
-  Vector3 velocity;
-  const Vector3 rest = SmoothDamp(Vector3{1, 2, 3}, {1, 2, 3}, velocity, 0.1f, 0.0f);
-  EXPECT_EQ(rest, (Vector3{1, 2, 3}));
+  Vec3 velocity;
+  const Vec3 rest = SmoothDamp(Vec3{1, 2, 3}, {1, 2, 3}, velocity, 0.1f, 0.0f);
+  EXPECT_EQ(rest, (Vec3{1, 2, 3}));
   EXPECT_FALSE(std::isnan(velocity.x));
   const float noTime = SmoothDamp(4.0f, 4.0f, velocity.y, 0.0f, 0.0f);
   EXPECT_EQ(noTime, 4.0f);

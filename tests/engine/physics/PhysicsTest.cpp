@@ -13,10 +13,10 @@
 using engine::BoxCollider;
 using engine::Physics;
 using engine::Ray;
-using engine::RaycastHit;
+using engine::RayHit;
 using engine::SceneObject;
 using engine::SphereCollider;
-using engine::Vector3;
+using engine::Vec3;
 using testsupport::ExpectNear;
 
 namespace {
@@ -38,7 +38,7 @@ class PhysicsTest : public ::testing::Test {
     Physics::Reset();
   }
 
-  static BoxCollider& Box(const char* name, Vector3 position, Vector3 size, int layer) {
+  static BoxCollider& Box(const char* name, Vec3 position, Vec3 size, int layer) {
     SceneObject& object = SceneObject::Create(name);
     object.SetPosition(position);
     object.SetLayer(layer);
@@ -48,8 +48,8 @@ class PhysicsTest : public ::testing::Test {
   }
 
   static const SceneObject* HitObject(const Ray& ray, std::int32_t mask, float maxDistance = 1000.0f) {
-    RaycastHit hit;
-    return Physics::Raycast(ray, hit, maxDistance, mask) ? &hit.collider->sceneObject() : nullptr;
+    RayHit hit;
+    return Physics::CastRay(ray, hit, maxDistance, mask) ? &hit.collider->sceneObject() : nullptr;
   }
 };
 
@@ -61,12 +61,12 @@ TEST_F(PhysicsTest, TheLayerMaskPicksBetweenOverlappingBoxes) {
   const BoxCollider& block = Box("Block", {0, 0, 11}, {3, 3, 3}, kEquipLayer);
   const Ray ray({0, 0, 0}, {0, 0, 1});
 
-  RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast(ray, hit, 100.0f, kHero | kEquip));
+  RayHit hit;
+  ASSERT_TRUE(Physics::CastRay(ray, hit, 100.0f, kHero | kEquip));
   EXPECT_EQ(&hit.collider->sceneObject(), &seat.sceneObject());
   EXPECT_FLOAT_EQ(hit.distance, 9.0f);
   // Masked to the block's layer the ray passes through the nearer seat.
-  ASSERT_TRUE(Physics::Raycast(ray, hit, 100.0f, kEquip));
+  ASSERT_TRUE(Physics::CastRay(ray, hit, 100.0f, kEquip));
   EXPECT_EQ(&hit.collider->sceneObject(), &block.sceneObject());
   EXPECT_FLOAT_EQ(hit.distance, 9.5f);
   ExpectNear(hit.point, {0, 0, 9.5f});
@@ -87,7 +87,7 @@ TEST_F(PhysicsTest, RaycastAllListsEveryHitNearestFirst) {
   Box("Near", {0, 0, 5}, {1, 1, 1}, 0);
   Box("Aside", {5, 0, 10}, {1, 1, 1}, 0);
 
-  const auto hits = Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 2}), 100.0f, Physics::kAllLayers);
+  const auto hits = Physics::CastRayAll(Ray({0, 0, 0}, {0, 0, 2}), 100.0f, Physics::kAllLayers);
   ASSERT_EQ(hits.size(), 3u);
   EXPECT_EQ(hits[0].collider->name(), "Near");
   EXPECT_FLOAT_EQ(hits[0].distance, 4.5f);
@@ -95,7 +95,7 @@ TEST_F(PhysicsTest, RaycastAllListsEveryHitNearestFirst) {
   EXPECT_FLOAT_EQ(hits[1].distance, 18.0f);
   ExpectNear(hits[1].normal, {0, 0, -1});
   EXPECT_EQ(hits[2].collider->name(), "Far");
-  EXPECT_EQ(Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}), 10.0f).size(), 1u);
+  EXPECT_EQ(Physics::CastRayAll(Ray({0, 0, 0}, {0, 0, 1}), 10.0f).size(), 1u);
 }
 
 TEST_F(PhysicsTest, ShapesFollowTheirTransforms) {
@@ -108,29 +108,29 @@ TEST_F(PhysicsTest, ShapesFollowTheirTransforms) {
   BoxCollider& box = child.AddComponent<BoxCollider>();
   box.SetSize({1, 2, 1});
 
-  RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast(Ray({10, 10, 0}, {0, -1, 0}), hit));
+  RayHit hit;
+  ASSERT_TRUE(Physics::CastRay(Ray({10, 10, 0}, {0, -1, 0}), hit));
   EXPECT_NEAR(hit.distance, 8.0f, 1e-4f);
   ExpectNear(hit.normal, {0, 1, 0});
   // A diagonal ray meets the box's +x face, turned by the parent.
-  ASSERT_TRUE(Physics::Raycast(Ray({20, 0, 0}, {-1, 0, 0}), hit));
+  ASSERT_TRUE(Physics::CastRay(Ray({20, 0, 0}, {-1, 0, 0}), hit));
   EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
 
   // Moving after a cast: the next cast sees the new place.
   parent.SetPosition({0, 0, 50});
-  EXPECT_FALSE(Physics::Raycast(Ray({10, 10, 0}, {0, -1, 0}), hit));
-  ASSERT_TRUE(Physics::Raycast(Ray({0, 10, 50}, {0, -1, 0}), hit));
+  EXPECT_FALSE(Physics::CastRay(Ray({10, 10, 0}, {0, -1, 0}), hit));
+  ASSERT_TRUE(Physics::CastRay(Ray({0, 10, 50}, {0, -1, 0}), hit));
   EXPECT_NEAR(hit.distance, 8.0f, 1e-4f);
   // A turned box: 45 degrees about y puts a corner toward the ray.
   child.SetLocalEulerAngles({0, 45, 0});
   box.SetSize({1, 1, 1});
-  ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 40}, {0, 0, 1}), hit));
+  ASSERT_TRUE(Physics::CastRay(Ray({0, 0, 40}, {0, 0, 1}), hit));
   EXPECT_NEAR(hit.distance, 10.0f - std::sqrt(2.0f), 1e-4f);
   // A sphere scales with the largest axis.
   SceneObject& ball = SceneObject::Create("Ball");
   ball.SetLocalScale({1, 3, 1});
   ball.AddComponent<SphereCollider>().SetCenter({0, 0, 1});
-  ASSERT_TRUE(Physics::Raycast(Ray({0, 0, -10}, {0, 0, 1}), hit));
+  ASSERT_TRUE(Physics::CastRay(Ray({0, 0, -10}, {0, 0, 1}), hit));
   EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
 }
 
@@ -140,24 +140,24 @@ TEST_F(PhysicsTest, OnlyActiveEnabledCollidersOutsideTheRayAreHit) {
   ignored.SetLayer(2);
   ignored.AddComponent<SphereCollider>();
   const Ray ray({0, 0, 0}, {0, 0, 1});
-  RaycastHit hit;
-  EXPECT_TRUE(Physics::Raycast(ray, hit));
+  RayHit hit;
+  EXPECT_TRUE(Physics::CastRay(ray, hit));
 
   box.SetEnabled(false);
-  EXPECT_FALSE(Physics::Raycast(ray, hit));
+  EXPECT_FALSE(Physics::CastRay(ray, hit));
   box.SetEnabled(true);
   box.sceneObject().SetActive(false);
-  EXPECT_FALSE(Physics::Raycast(ray, hit));
+  EXPECT_FALSE(Physics::CastRay(ray, hit));
   box.sceneObject().SetActive(true);
   // A ray that starts inside a shape does not hit it; the default mask skips layer 2.
-  EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 10}, {0, 0, 1}), hit));
-  EXPECT_FALSE(Physics::Raycast(Ray({0, 0, -5}, {0, 0, 1}), hit, 10.0f));
-  ASSERT_TRUE(Physics::Raycast(Ray({0, 0, -5}, {0, 0, 1}), hit, 10.0f, Physics::kAllLayers));
+  EXPECT_FALSE(Physics::CastRay(Ray({0, 0, 10}, {0, 0, 1}), hit));
+  EXPECT_FALSE(Physics::CastRay(Ray({0, 0, -5}, {0, 0, 1}), hit, 10.0f));
+  ASSERT_TRUE(Physics::CastRay(Ray({0, 0, -5}, {0, 0, 1}), hit, 10.0f, Physics::kAllLayers));
   EXPECT_EQ(hit.collider->name(), "Ignored");
-  EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 0}), hit, 100.0f, Physics::kAllLayers));
+  EXPECT_FALSE(Physics::CastRay(Ray({0, 0, 0}, {0, 0, 0}), hit, 100.0f, Physics::kAllLayers));
 
   box.sceneObject().Destroy();
-  EXPECT_FALSE(Physics::Raycast(ray, hit));
+  EXPECT_FALSE(Physics::CastRay(ray, hit));
   engine::Scene::FreeDestroyed();
   EXPECT_EQ(Physics::ColliderCount(), 1u);
   // A scene reset drops objects without callbacks; their colliders still leave.

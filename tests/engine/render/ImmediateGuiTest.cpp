@@ -26,7 +26,7 @@ class LabelMaker : public engine::Component {
   bool fail = false;
 
  protected:
-  void OnGUI() override {
+  void OnDrawLabels() override {
     if (fail) throw std::runtime_error("broken label");
     ImmediateGui::Label(rect, text, style);
   }
@@ -100,7 +100,7 @@ TEST_F(ImmediateGuiTest, AFailingGuiPassIsLoggedAndTheOthersDraw) {
   SceneObject::Create("Fine").AddComponent<LabelMaker>();
   player.Step(0.02f);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"hello"}));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnGUI failed: broken label"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnDrawLabels failed: broken label"));
 }
 
 // Without a renderer that measures text, a character is half the font size wide (UTF-8 counted by
@@ -108,15 +108,15 @@ TEST_F(ImmediateGuiTest, AFailingGuiPassIsLoggedAndTheOthersDraw) {
 TEST_F(ImmediateGuiTest, CalcSizeUsesTheRenderersMeasureOrTheEstimate) {
   GuiStyle style;
   style.fontSize = 20;
-  EXPECT_EQ(ImmediateGui::CalcSize("FPS: 60", style), (engine::Vector2{70, 20}));
-  EXPECT_EQ(ImmediateGui::CalcSize("\xC3\xA9t\xC3\xA9", style), (engine::Vector2{30, 20}));
-  EXPECT_EQ(ImmediateGui::CalcSize("", style), (engine::Vector2{0, 20}));
+  EXPECT_EQ(ImmediateGui::CalcSize("FPS: 60", style), (engine::Vec2{70, 20}));
+  EXPECT_EQ(ImmediateGui::CalcSize("\xC3\xA9t\xC3\xA9", style), (engine::Vec2{30, 20}));
+  EXPECT_EQ(ImmediateGui::CalcSize("", style), (engine::Vec2{0, 20}));
 
   ImmediateGui::SetTextMeasure([](std::string_view text, const GuiStyle& s) {
-    return engine::Vector2{static_cast<float>(text.size()) * (s.bold ? 11.0f : 10.0f), 24.0f};
+    return engine::Vec2{static_cast<float>(text.size()) * (s.bold ? 11.0f : 10.0f), 24.0f};
   });
   style.bold = true;
-  EXPECT_EQ(ImmediateGui::CalcSize("abc", style), (engine::Vector2{33, 24}));
+  EXPECT_EQ(ImmediateGui::CalcSize("abc", style), (engine::Vec2{33, 24}));
   ImmediateGui::SetTextMeasure(nullptr);
-  EXPECT_EQ(ImmediateGui::CalcSize("abc", style), (engine::Vector2{30, 20}));
+  EXPECT_EQ(ImmediateGui::CalcSize("abc", style), (engine::Vec2{30, 20}));
 }

@@ -7,7 +7,7 @@
 #include "engine/render/DisplaySettings.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FadeGroup.h"
 #include "engine/ui/Text.h"
 
 using engine::Canvas;
@@ -43,7 +43,7 @@ class Labeller : public engine::Component {
   explicit Labeller(std::vector<std::string>& journal) : journal_(journal) {}
 
  protected:
-  void OnGUI() override {
+  void OnDrawLabels() override {
     journal_.push_back("gui");
     engine::ImmediateGui::Label({0, 0, 10, 10}, "fps", {});
   }
@@ -75,10 +75,10 @@ class RendererTest : public uitest::UiTest {
 // The render phase runs one frame of the active renderer, after the tweens and ahead of its handlers;
 // the player's headless renderer counts frames and comes back when the set one is cleared.
 TEST_F(RendererTest, RenderPhaseRunsTheActiveRendererOncePerFrame) {
-  const std::uint64_t headlessBefore = player.renderer().frameCount();
+  const std::uint64_t headlessBefore = player.renderer().frameIndex();
   player.Step(0.02f);
   player.Step(0.02f);
-  EXPECT_EQ(player.renderer().frameCount(), headlessBefore + 2);
+  EXPECT_EQ(player.renderer().frameIndex(), headlessBefore + 2);
 
   MakeCanvas("Only", 0);
   player.AddPhaseHandler(FramePhase::Tweens, [this] { recorder.journal.push_back("tweens"); });
@@ -88,12 +88,12 @@ TEST_F(RendererTest, RenderPhaseRunsTheActiveRendererOncePerFrame) {
   player.Step(0.02f);
   EXPECT_EQ(recorder.journal,
             (std::vector<std::string>{"tweens", "begin", "Only:", "end", "render handler", "end of frame"}));
-  EXPECT_EQ(recorder.frameCount(), 1u);
+  EXPECT_EQ(recorder.frameIndex(), 1u);
 
   player.SetRenderer(nullptr);
   player.Step(0.02f);
-  EXPECT_EQ(player.renderer().frameCount(), headlessBefore + 3);
-  EXPECT_EQ(recorder.frameCount(), 1u);
+  EXPECT_EQ(player.renderer().frameIndex(), headlessBefore + 3);
+  EXPECT_EQ(recorder.frameIndex(), 1u);
 }
 
 // The GUI pass runs in the render phase ahead of the renderer, which draws its labels over the canvases.
@@ -133,17 +133,17 @@ TEST_F(RendererTest, CanvasesAreDrawnFromTheLowestLayerUp) {
 // what a fully transparent group covers are left out; group alphas multiply, groups above the canvas too.
 TEST_F(RendererTest, WidgetsComeInDrawingOrderWithTheirGroupAlpha) {
   SceneObject& holder = SceneObject::Create("Holder");
-  holder.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+  holder.AddComponent<engine::FadeGroup>().SetAlpha(0.5f);
   SceneObject& canvas = MakeCanvas("Canvas", 0, &holder);
   SceneObject& panel = MakeImage("Panel", canvas, {0, 0}, {100, 100});
-  panel.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+  panel.AddComponent<engine::FadeGroup>().SetAlpha(0.5f);
   MakeImage("Icon", panel, {0, 0}, {10, 10});
   SceneObject& label = MakeRect("Label", panel, {0, 0}, {50, 10});
   label.AddComponent<engine::Text>().SetText("Hi");
   MakeImage("Asleep", panel, {0, 0}, {10, 10}).SetActive(false);
   MakeImage("Disabled", canvas, {0, 0}, {10, 10}).GetComponent<engine::Image>()->SetEnabled(false);
   SceneObject& faded = MakeRect("Faded", canvas, {0, 0}, {10, 10});
-  faded.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
+  faded.AddComponent<engine::FadeGroup>().SetAlpha(0.0f);
   MakeImage("UnderFaded", faded, {0, 0}, {10, 10});
   SceneObject& container = MakeRect("Container", canvas, {0, 0}, {10, 10});
   MakeImage("Last", container, {0, 0}, {10, 10});
@@ -165,7 +165,7 @@ TEST_F(RendererTest, WidgetRectanglesAreInScreenPixels) {
   SceneObject& window = MakeRect("Window", canvas, {540, 960}, {1080, 1920});
   window.SetLocalScale({0.5f, 0.5f, 1.0f});
   SceneObject& image = MakeImage("Image", window, {100, -200}, {200, 100});
-  image.GetComponent<engine::RectTransform>()->SetPivot({0.0f, 1.0f});
+  image.GetComponent<engine::UiRect>()->SetPivot({0.0f, 1.0f});
 
   const std::vector<WidgetDraw> widgets = Collect(canvas);
   ASSERT_EQ(widgets.size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(RendererTest, WidgetRectanglesAreInScreenPixels) {
 TEST_F(RendererTest, RealtimeLoopPumpsBeforeEachFrame) {
   engine::DisplaySettings::SetTargetFrameRate(1000);
   int pumps = 0;
-  player.AddPhaseHandler(FramePhase::Update, [this] { recorder.journal.push_back("frame"); });
+  player.AddPhaseHandler(FramePhase::Tick, [this] { recorder.journal.push_back("frame"); });
   player.RunRealtime(60, [&] {
     recorder.journal.push_back("pump");
     if (++pumps == 3) player.RequestQuit();

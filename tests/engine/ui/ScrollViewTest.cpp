@@ -17,17 +17,17 @@
 
 namespace {
 
-using engine::EventSystem;
+using engine::PointerRouter;
 using engine::PointerFrame;
-using engine::RectTransform;
+using engine::UiRect;
 using engine::SceneObject;
 using engine::ScrollView;
 using engine::ScrollViewOrientation;
-using engine::Vector2;
+using engine::Vec2;
 
 // A row: a hittable image with a button.
 constexpr const char* kRowJson = R"({"name": "Row", "components": [
-    {"type": "engine.RectTransform", "fields": {"sizeDelta": [50, 50]}},
+    {"type": "engine.UiRect", "fields": {"rectSize": [50, 50]}},
     {"type": "engine.Image"},
     {"type": "engine.Button"}]})";
 
@@ -52,9 +52,9 @@ class RowAdapter : public engine::ScrollViewListAdapter<RowHolder> {
   int updates = 0;
 
  protected:
-  void Start() override {
+  void OnFirstFrame() override {
     Data = std::make_unique<engine::ScrollViewItemList<int>>(*this);
-    ScrollViewListAdapter::Start();
+    ScrollViewListAdapter::OnFirstFrame();
   }
   std::unique_ptr<RowHolder> CreateViewsHolder(int itemIndex) override {
     ++created;
@@ -73,9 +73,9 @@ class CellAdapter : public engine::ScrollViewGridAdapter<RowHolder> {
   std::unique_ptr<engine::ScrollViewItemList<int>> Data;
 
  protected:
-  void Start() override {
+  void OnFirstFrame() override {
     Data = std::make_unique<engine::ScrollViewItemList<int>>(*this);
-    ScrollViewGridAdapter::Start();
+    ScrollViewGridAdapter::OnFirstFrame();
   }
   void UpdateCellViewsHolder(RowHolder& holder) override {
     holder.shown = (*Data)[static_cast<std::size_t>(holder.itemIndex())];
@@ -99,7 +99,7 @@ class ScrollViewTest : public uitest::UiTest {
     SceneObject& canvas = MakeCanvas("Canvas", 0);
     list = &MakeImage("List", canvas, {200, 250}, {400, 500});
     SceneObject& content = MakeRect("Content", *list, {0, 250}, {400, 0});
-    contentRect = content.GetComponent<RectTransform>();
+    contentRect = content.GetComponent<UiRect>();
     contentRect->SetPivot({0.5f, 1.0f});
   }
 
@@ -115,13 +115,13 @@ class ScrollViewTest : public uitest::UiTest {
   }
 
   // Drags the pointer from `from` by `by` in `steps` equal moves.
-  static void Drag(Vector2 from, Vector2 by, int steps) {
-    EventSystem::Process({from, true, true, false});
+  static void Drag(Vec2 from, Vec2 by, int steps) {
+    PointerRouter::Process({from, true, true, false});
     for (int i = 1; i <= steps; ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(steps);
-      EventSystem::Process({{from.x + by.x * t, from.y + by.y * t}, false, true, false});
+      PointerRouter::Process({{from.x + by.x * t, from.y + by.y * t}, false, true, false});
     }
-    EventSystem::Process({{from.x + by.x, from.y + by.y}, false, false, true});
+    PointerRouter::Process({{from.x + by.x, from.y + by.y}, false, false, true});
   }
 
   // The visible rows are exactly the items overlapping the viewport plus one line either side, in
@@ -136,9 +136,9 @@ class ScrollViewTest : public uitest::UiTest {
       const int index = first + static_cast<int>(i);
       ASSERT_EQ(row.itemIndex(), index);
       EXPECT_EQ(row.shown, index * 10);
-      EXPECT_TRUE(row.root()->activeSelf());
+      EXPECT_TRUE(row.root()->IsActiveSelf());
       // The viewport's top edge is at y 500; the content starts `offset` above it.
-      const Vector2 centre = row.rectTransform()->ScreenCenter();
+      const Vec2 centre = row.rectTransform()->ScreenCenter();
       EXPECT_FLOAT_EQ(centre.y, 500.0f + offset - (static_cast<float>(index) + 0.5f) * itemSize);
       EXPECT_FLOAT_EQ(centre.x, 200.0f);
     }
@@ -148,7 +148,7 @@ class ScrollViewTest : public uitest::UiTest {
 
   std::shared_ptr<const engine::Template> rowTemplate;
   SceneObject* list = nullptr;
-  RectTransform* contentRect = nullptr;
+  UiRect* contentRect = nullptr;
 };
 
 TEST_F(ScrollViewTest, TheListIsSetUpOnItsFirstFrameAndSaysSoOnce) {
@@ -172,7 +172,7 @@ TEST_F(ScrollViewTest, TheListIsSetUpOnItsFirstFrameAndSaysSoOnce) {
   EXPECT_TRUE(adapter.scrollView()->vertical());
   EXPECT_FALSE(adapter.scrollView()->horizontal());
   EXPECT_EQ(adapter.visibleCount(), 3u);
-  EXPECT_EQ(contentRect->sizeDelta(), (Vector2{400.0f, 300.0f}));
+  EXPECT_EQ(contentRect->rectSize(), (Vec2{400.0f, 300.0f}));
 }
 
 TEST_F(ScrollViewTest, ALongListKeepsOnlyTheRowsInSightWhileItIsDragged) {
@@ -181,7 +181,7 @@ TEST_F(ScrollViewTest, ALongListKeepsOnlyTheRowsInSightWhileItIsDragged) {
   adapter.Data->ResetItems(Models(1000));
   ASSERT_NO_FATAL_FAILURE(ExpectRowsInSight(adapter, 100.0f, 1000));
   EXPECT_EQ(adapter.visibleCount(), 6u);
-  EXPECT_EQ(contentRect->sizeDelta().y, 100000.0f);
+  EXPECT_EQ(contentRect->rectSize().y, 100000.0f);
 
   // Upward drags of 730 pixels, in small moves, walk the list down to its end.
   for (int drag = 0; drag < 140; ++drag) {
@@ -209,7 +209,7 @@ TEST_F(ScrollViewTest, ADragThatStartsOnARowScrollsWithoutClickingIt) {
   EXPECT_FLOAT_EQ(adapter.scrollView()->scrollOffset().y, 120.0f);
   for (std::size_t i = 0; i < adapter.visibleCount(); ++i) EXPECT_EQ(adapter.GetVisible(i).clicks, 0);
   // A tap still clicks the row under it: item 3 now spans 320 down to 220.
-  EventSystem::Tap({200.0f, 500.0f - 250.0f});
+  PointerRouter::Tap({200.0f, 500.0f - 250.0f});
   ASSERT_NE(adapter.FindVisible(3), nullptr);
   EXPECT_EQ(adapter.FindVisible(3)->clicks, 1);
 }
@@ -219,14 +219,14 @@ TEST_F(ScrollViewTest, ChangingTheItemsResizesTheContentAndRebindsTheRows) {
   player.Step(0.02f);
   adapter.Data->ResetItems(Models(20));
   // 20 rows of 100 with 19 gaps of 10.
-  EXPECT_EQ(contentRect->sizeDelta().y, 2190.0f);
+  EXPECT_EQ(contentRect->rectSize().y, 2190.0f);
   adapter.ScrollTo(19);
   EXPECT_FLOAT_EQ(adapter.scrollView()->scrollOffset().y, 1690.0f);
   EXPECT_EQ(adapter.GetVisible(adapter.visibleCount() - 1).itemIndex(), 19);
 
   // Fewer items than fit: the content shrinks, the offset goes back to the start, spare rows hide.
   adapter.Data->ResetItems({7, 8, 9});
-  EXPECT_EQ(contentRect->sizeDelta().y, 320.0f);
+  EXPECT_EQ(contentRect->rectSize().y, 320.0f);
   EXPECT_EQ(adapter.scrollView()->scrollOffset().y, 0.0f);
   ASSERT_EQ(adapter.visibleCount(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -234,7 +234,7 @@ TEST_F(ScrollViewTest, ChangingTheItemsResizesTheContentAndRebindsTheRows) {
     EXPECT_EQ(adapter.GetVisible(i).shown, 7 + static_cast<int>(i));
   }
   std::size_t active = 0;
-  for (std::size_t i = 0; i < RowObjects(); ++i) active += contentRect->sceneObject().GetChild(i).activeSelf() ? 1 : 0;
+  for (std::size_t i = 0; i < RowObjects(); ++i) active += contentRect->sceneObject().GetChild(i).IsActiveSelf() ? 1 : 0;
   EXPECT_EQ(active, 3u);
 
   // A model changed in place shows only after a refresh.
@@ -254,7 +254,7 @@ TEST_F(ScrollViewTest, ChangingTheItemsResizesTheContentAndRebindsTheRows) {
 
   adapter.Data->Clear();
   EXPECT_EQ(adapter.visibleCount(), 0u);
-  EXPECT_EQ(contentRect->sizeDelta().y, 0.0f);
+  EXPECT_EQ(contentRect->rectSize().y, 0.0f);
   // Rows made earlier are reused, not made again.
   const int made = adapter.created;
   adapter.Data->ResetItems(Models(5));
@@ -309,13 +309,13 @@ TEST_F(ScrollViewTest, GridCellsFillLinesFromTheStartEdge) {
   player.Step(0.02f);
   grid.Data->ResetItems(Models(10));
   // Four lines of 120 with three gaps of 20, inside the padding.
-  EXPECT_EQ(contentRect->sizeDelta(), (Vector2{400.0f, 550.0f}));
+  EXPECT_EQ(contentRect->rectSize(), (Vec2{400.0f, 550.0f}));
   // 500 pixels show lines 0 to 3 (the last in part): all ten cells.
   ASSERT_EQ(grid.visibleCount(), 10u);
 
   struct Expected {
     int index;
-    Vector2 centre;  // screen pixels; the content's left edge is at 0 and its top at 500
+    Vec2 centre;  // screen pixels; the content's left edge is at 0 and its top at 500
   };
   const Expected cells[] = {
       {0, {5.0f + 50.0f, 500.0f - 7.0f - 60.0f}},
@@ -328,7 +328,7 @@ TEST_F(ScrollViewTest, GridCellsFillLinesFromTheStartEdge) {
     const RowHolder* cell = grid.FindVisible(e.index);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->shown, e.index * 10);
-    EXPECT_EQ(cell->rectTransform()->sizeDelta(), (Vector2{100.0f, 120.0f}));
+    EXPECT_EQ(cell->rectTransform()->rectSize(), (Vec2{100.0f, 120.0f}));
     EXPECT_FLOAT_EQ(cell->rectTransform()->ScreenCenter().x, e.centre.x);
     EXPECT_FLOAT_EQ(cell->rectTransform()->ScreenCenter().y, e.centre.y);
   }
@@ -355,7 +355,7 @@ TEST_F(ScrollViewTest, AHorizontalGridRunsLeftToRightInColumnsOfItsLines) {
   grid.Data->ResetItems(Models(9));
   EXPECT_TRUE(grid.scrollView()->horizontal());
   // Five columns of 150 with four gaps of 30.
-  EXPECT_EQ(contentRect->sizeDelta(), (Vector2{870.0f, 500.0f}));
+  EXPECT_EQ(contentRect->rectSize(), (Vec2{870.0f, 500.0f}));
   // Item 3 is the second cell of the second column.
   const RowHolder* cell = grid.FindVisible(3);
   ASSERT_NE(cell, nullptr);
@@ -373,16 +373,16 @@ TEST_F(ScrollViewTest, AScrollViewClampsItsOffsetAndKeepsItAcrossAResize) {
   auto& view = list->AddComponent<ScrollView>();
   view.SetContent(contentRect);
   contentRect->SetSizeDelta({400.0f, 1500.0f});
-  std::vector<Vector2> heard;
-  view.onValueChanged.Add([&](Vector2 offset) { heard.push_back(offset); });
-  EXPECT_EQ(view.maxScrollOffset(), (Vector2{0.0f, 1000.0f}));
+  std::vector<Vec2> heard;
+  view.onValueChanged.Add([&](Vec2 offset) { heard.push_back(offset); });
+  EXPECT_EQ(view.maxScrollOffset(), (Vec2{0.0f, 1000.0f}));
 
   view.SetNormalizedPosition({0.5f, 0.25f});
-  EXPECT_EQ(view.scrollOffset(), (Vector2{0.0f, 250.0f}));
+  EXPECT_EQ(view.scrollOffset(), (Vec2{0.0f, 250.0f}));
   view.SetScrollOffset({0.0f, 5000.0f});
-  EXPECT_EQ(view.scrollOffset(), (Vector2{0.0f, 1000.0f}));
+  EXPECT_EQ(view.scrollOffset(), (Vec2{0.0f, 1000.0f}));
   view.SetScrollOffset({0.0f, -10.0f});
-  EXPECT_EQ(view.scrollOffset(), (Vector2{0.0f, 0.0f}));
+  EXPECT_EQ(view.scrollOffset(), (Vec2{0.0f, 0.0f}));
   view.SetScrollOffset({0.0f, 0.0f});
   EXPECT_EQ(heard.size(), 3u);
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "../SceneFixture.h"
-#include "engine/math/Vector2.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace uitest {
 
@@ -17,10 +17,10 @@ class UiTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    engine::EventSystem::Reset();
+    engine::PointerRouter::Reset();
   }
   void TearDown() override {
-    engine::EventSystem::Reset();
+    engine::PointerRouter::Reset();
     SceneTest::TearDown();
   }
 
@@ -32,17 +32,17 @@ class UiTest : public scenetest::SceneTest {
   }
 
   // An object with a rectangle centred at `center` (in its parent's space), without a graphic.
-  static engine::SceneObject& MakeRect(const std::string& name, engine::SceneObject& parent, engine::Vector2 center,
-                                       engine::Vector2 size) {
+  static engine::SceneObject& MakeRect(const std::string& name, engine::SceneObject& parent, engine::Vec2 center,
+                                       engine::Vec2 size) {
     engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
     object.SetLocalPosition({center.x, center.y, 0.0f});
-    object.AddComponent<engine::RectTransform>().SetSizeDelta(size);
+    object.AddComponent<engine::UiRect>().SetSizeDelta(size);
     return object;
   }
 
   // A hittable image.
-  static engine::SceneObject& MakeImage(const std::string& name, engine::SceneObject& parent, engine::Vector2 center,
-                                        engine::Vector2 size) {
+  static engine::SceneObject& MakeImage(const std::string& name, engine::SceneObject& parent, engine::Vec2 center,
+                                        engine::Vec2 size) {
     engine::SceneObject& object = MakeRect(name, parent, center, size);
     object.AddComponent<engine::Image>();
     return object;

@@ -13,7 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/TextureImage.h"
 #include "framework/camera/CameraMgr.h"
 #include "framework/singleton/SingletonRegistry.h"
 #include "support/VectorNear.h"
@@ -21,8 +21,8 @@
 using engine::Input;
 using engine::Screen;
 using engine::SceneObject;
-using engine::Vector2;
-using engine::Vector3;
+using engine::Vec2;
+using engine::Vec3;
 using Pebblekit::CameraMgr;
 using Pebblekit::CtrlMode;
 using testsupport::ExpectNear;
@@ -31,7 +31,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // A park camera rig: the main and UI cameras, the follow point under a park root and the manager,
 // looking down at the follow point from 20 units, pitched 60 degrees.
@@ -75,14 +75,14 @@ class CameraMgrTest : public scenetest::SceneTest {
   }
 
   // Press at `from`, move to `to` on the next frame; the pointer stays down.
-  void Drag(Vector2 from, Vector2 to) {
+  void Drag(Vec2 from, Vec2 to) {
     Input::Press(from);
     Frame();
     Input::Move(to);
     Frame();
   }
 
-  float CameraDistance() const { return Vector3::Distance(camera->sceneObject().position(), follow->position()); }
+  float CameraDistance() const { return Vec3::Distance(camera->sceneObject().position(), follow->position()); }
 
   engine::Camera* camera = nullptr;
   engine::Camera* uiCamera = nullptr;
@@ -112,20 +112,20 @@ TEST_F(CameraMgrTest, InitPlacesTheCameraAndReadsBackItsProjection) {
   ExpectNear(mgr->CameraBornPos, {1, 0, 2});
   EXPECT_EQ(mgr->mBornedCameraFollow.Get(), follow);
   // No background picture: the camera clears to the default colour.
-  EXPECT_EQ(camera->clearFlags(), engine::CameraClearFlags::SolidColor);
+  EXPECT_EQ(camera->clearMode(), engine::ClearMode::Colour);
   EXPECT_EQ(camera->backgroundColor(), (engine::Color{1.0f, 0.8f, 0.4f, 1.0f}));
   const engine::Texture picture{"park_bg", 512, 512, ""};
   mgr->mBackGround(nullptr);
-  EXPECT_EQ(camera->clearFlags(), engine::CameraClearFlags::SolidColor);
+  EXPECT_EQ(camera->clearMode(), engine::ClearMode::Colour);
   mgr->mBackGround(&picture);
-  EXPECT_EQ(camera->clearFlags(), engine::CameraClearFlags::Depth);
+  EXPECT_EQ(camera->clearMode(), engine::ClearMode::DepthOnly);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                            "CameraMgr: no raw image under CameraMgr to show the background park_bg"));
 }
 
 TEST_F(CameraMgrTest, ADragPansTheFollowPointOppositeToTheFinger) {
   mgr->Init();
-  const Vector3 start = follow->position();
+  const Vec3 start = follow->position();
   // A quarter screen width to the right: 2.5 units to the camera's left.
   Drag({500, 800}, {500 + 1080 / 4.0f, 800});
   ExpectNear(follow->position() - start, {-2.5f, 0, 0});
@@ -134,7 +134,7 @@ TEST_F(CameraMgrTest, ADragPansTheFollowPointOppositeToTheFinger) {
   while (mgr->mAutoMove) Frame();
 
   // A quarter screen width upward on a camera pitched 60 degrees: 2.5 x cos 60 = 1.25 backward.
-  const Vector3 before = follow->position();
+  const Vec3 before = follow->position();
   Drag({500, 800}, {500, 800 + 1080 / 4.0f});
   ExpectNear(follow->position() - before, {0, 0, -1.25f});
 
@@ -143,7 +143,7 @@ TEST_F(CameraMgrTest, ADragPansTheFollowPointOppositeToTheFinger) {
   Frame();
   while (mgr->mAutoMove) Frame();
   camera->sceneObject().SetEulerAngles({60, 180, 0});
-  const Vector3 turned = follow->position();
+  const Vec3 turned = follow->position();
   Drag({500, 800}, {500 + 1080 / 4.0f, 800});
   ExpectNear(follow->position() - turned, {2.5f, 0, 0});
 }
@@ -151,7 +151,7 @@ TEST_F(CameraMgrTest, ADragPansTheFollowPointOppositeToTheFinger) {
 TEST_F(CameraMgrTest, EveryModeMovesAlongItsOwnAxes) {
   struct Case {
     CtrlMode mode;
-    Vector3 expected;
+    Vec3 expected;
   };
   // A drag of a tenth of the width right and a tenth up: 1 unit on each; forward on this camera is 0.5 long.
   const std::array<Case, 6> cases = {{{CtrlMode::PlaneXZ, {-1, 0, -0.5f}},
@@ -166,7 +166,7 @@ TEST_F(CameraMgrTest, EveryModeMovesAlongItsOwnAxes) {
     mgr->mCtrlMode = c.mode;
     follow->SetLocalPosition({});
     Drag({100, 100}, {208, 208});
-    ExpectNear(follow->position(), Vector3{0, 0, 0} + c.expected);
+    ExpectNear(follow->position(), Vec3{0, 0, 0} + c.expected);
     Input::Release({208, 208});
     Frame();
     mgr->mAutoMove = false;
@@ -213,12 +213,12 @@ TEST_F(CameraMgrTest, ABlockingWindowStopsDragsButNotARunningGlide) {
   ASSERT_TRUE(mgr->mAutoMove);
   blocked = true;
   EXPECT_FALSE(mgr->CanCtrl());
-  const Vector3 atBlock = follow->position();
+  const Vec3 atBlock = follow->position();
   Frame();
   EXPECT_LT(follow->position().x, atBlock.x);
   while (mgr->mAutoMove) Frame();
 
-  const Vector3 still = follow->position();
+  const Vec3 still = follow->position();
   Drag({100, 500}, {600, 900});
   Input::Release({600, 900});
   Frame();
@@ -231,7 +231,7 @@ TEST_F(CameraMgrTest, ABlockingWindowStopsDragsButNotARunningGlide) {
 
 TEST_F(CameraMgrTest, ATimeScaleOfZeroNeverGivesNaN) {
   mgr->Init();
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   Input::Press({100, 500});
   Frame();
   Frame();
@@ -248,7 +248,7 @@ TEST_F(CameraMgrTest, ATimeScaleOfZeroNeverGivesNaN) {
   EXPECT_TRUE(std::isfinite(mgr->mRefAutoMoveVelocity));
   EXPECT_TRUE(Finite(mgr->mRefFollowVelocity));
   // The camera catches up once time runs again.
-  engine::Time::SetTimeScale(1.0f);
+  engine::Time::SetClockRate(1.0f);
   for (int i = 0; i < 120; ++i) Frame();
   EXPECT_NEAR(CameraDistance(), 20.0f, 0.01f);
 }
@@ -353,8 +353,8 @@ TEST_F(CameraMgrTest, PositionCallsLogAndParkBoundsAreChecked) {
   mgr->ResetPos();
   ExpectNear(follow->localPosition(), {1, 0, 2});
 
-  const std::array<Vector3, 2> highest = {Vector3{5, 0, 5}, Vector3{9, 0, 9}};
-  const std::array<Vector3, 1> lowest = {Vector3{-5, 0, -5}};
+  const std::array<Vec3, 2> highest = {Vec3{5, 0, 5}, Vec3{9, 0, 9}};
+  const std::array<Vec3, 1> lowest = {Vec3{-5, 0, -5}};
   mgr->SetParkBounds(highest, lowest, 1);
   ExpectNear(mgr->CameraHighest, {5, 0, 5});
   ExpectNear(mgr->CameraLowest, {-5, 0, -5});
@@ -375,7 +375,7 @@ TEST_F(CameraMgrTest, BillboardsShakesAndScreenPoints) {
   ExpectNear(mgr->PosOfDis(20.0f), follow->position(), 1e-3f);
   ExpectNear(mgr->ScreenToWorldPoint(540, 960), follow->position(), 1e-3f);
 
-  const Vector3 rest = follow->localPosition();
+  const Vec3 rest = follow->localPosition();
   mgr->Shake(0.5f, 1.0f);
   Frame();
   Frame();
@@ -397,24 +397,24 @@ TEST_F(CameraMgrTest, BillboardsShakesAndScreenPoints) {
 // manager (depth first) shows it; without one the camera clears to the colour and no raw image changes.
 TEST_F(CameraMgrTest, TheBackgroundPictureShowsInTheFirstRawImageUnderTheManager) {
   SceneObject& hidden = SceneObject::Create("Hidden", &mgr->sceneObject());
-  hidden.AddComponent<engine::RawImage>();
+  hidden.AddComponent<engine::TextureImage>();
   hidden.SetActive(false);
   SceneObject& canvas = SceneObject::Create("Background Canvas", &mgr->sceneObject());
   canvas.AddComponent<engine::Canvas>();
-  auto& picture = SceneObject::Create("Picture", &canvas).AddComponent<engine::RawImage>();
-  auto& later = SceneObject::Create("Later", &canvas).AddComponent<engine::RawImage>();
-  auto& elsewhere = SceneObject::Create("Elsewhere").AddComponent<engine::RawImage>();
+  auto& picture = SceneObject::Create("Picture", &canvas).AddComponent<engine::TextureImage>();
+  auto& later = SceneObject::Create("Later", &canvas).AddComponent<engine::TextureImage>();
+  auto& elsewhere = SceneObject::Create("Elsewhere").AddComponent<engine::TextureImage>();
 
   mgr->_mBackGround = {"park_bg", 512, 256, "Tidewell/Textures/park_bg.bmp"};
   mgr->Init();
-  EXPECT_EQ(camera->clearFlags(), engine::CameraClearFlags::Depth);
-  EXPECT_EQ(uiCamera->clearFlags(), engine::CameraClearFlags::Skybox) << "only the main camera";
+  EXPECT_EQ(camera->clearMode(), engine::ClearMode::DepthOnly);
+  EXPECT_EQ(uiCamera->clearMode(), engine::ClearMode::Sky) << "only the main camera";
   ASSERT_NE(picture.texture(), nullptr);
   EXPECT_EQ(picture.texture()->name, "park_bg");
   EXPECT_EQ(picture.texture()->image, "Tidewell/Textures/park_bg.bmp");
   EXPECT_EQ(later.texture(), nullptr);
   EXPECT_EQ(elsewhere.texture(), nullptr);
-  EXPECT_EQ(hidden.GetComponent<engine::RawImage>()->texture(), nullptr);
+  EXPECT_EQ(hidden.GetComponent<engine::TextureImage>()->texture(), nullptr);
 
   // A later picture replaces the shown one without being kept as the scene's; null changes nothing.
   const engine::Texture night{"park_night", 512, 256, ""};
@@ -423,15 +423,15 @@ TEST_F(CameraMgrTest, TheBackgroundPictureShowsInTheFirstRawImageUnderTheManager
   EXPECT_EQ(mgr->_mBackGround.name, "park_bg");
   mgr->mBackGroundColor({0, 0, 1, 1});
   mgr->mBackGround(nullptr);
-  EXPECT_EQ(camera->clearFlags(), engine::CameraClearFlags::SolidColor);
+  EXPECT_EQ(camera->clearMode(), engine::ClearMode::Colour);
   EXPECT_EQ(picture.texture()->name, "park_night");
 }
 
 TEST_F(CameraMgrTest, WithoutABackgroundPictureTheCameraClearsToTheColour) {
-  auto& picture = SceneObject::Create("Picture", &mgr->sceneObject()).AddComponent<engine::RawImage>();
+  auto& picture = SceneObject::Create("Picture", &mgr->sceneObject()).AddComponent<engine::TextureImage>();
   mgr->_mBackGroundColor = {0.2f, 0.4f, 0.6f, 1.0f};
   mgr->Init();
-  EXPECT_EQ(camera->clearFlags(), engine::CameraClearFlags::SolidColor);
+  EXPECT_EQ(camera->clearMode(), engine::ClearMode::Colour);
   EXPECT_EQ(camera->backgroundColor(), (engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
   EXPECT_EQ(picture.texture(), nullptr);
 }

@@ -217,11 +217,11 @@ TEST_F(DataTest, OperatorHearsTheCurrentValueBeforeInitAndCanWriteBack) {
 TEST_F(DataTest, QuitRestoresTheDefaultAndAGoneDataIsLeftAlone) {
   engine::Player player;
   IntData kept(2);
-  kept.OnEnable();
-  kept.OnEnable();
+  kept.OnActivated();
+  kept.OnActivated();
   kept.SetValue(9);
   auto gone = std::make_unique<IntData>(1);
-  gone->OnEnable();
+  gone->OnActivated();
   gone->Subscribe(Note("gone"), false);
   gone->SetValue(4);
   auto op = std::make_shared<Recorder>(calls);

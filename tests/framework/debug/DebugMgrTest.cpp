@@ -27,15 +27,15 @@ TEST_F(DebugMgrTest, EntriesKeepTheirOrderAfterTheOwnOneAndNoneRunsByItself) {
   debug.ForceAdNotReady = true;
   debug._IsShowTriangleNum = true;
   int runs = 0;
-  debug.AddDebugMenu("B", engine::KeyCode::Q, [&runs] { ++runs; });
+  debug.AddDebugMenu("B", engine::HotKey::Q, [&runs] { ++runs; });
   debug.AddDebugMenu("A", [&runs] { ++runs; });
   debug.AddDebugMenu("B", [&runs] { ++runs; });
 
   std::vector<std::string> names;
   for (const auto& menu : debug.Menus()) names.push_back(menu.name);
   EXPECT_EQ(names, (std::vector<std::string>{"60FPS", "B", "A", "B"}));
-  EXPECT_EQ(debug.Menus()[1].keyCode, engine::KeyCode::Q);
-  EXPECT_EQ(debug.Menus()[2].keyCode, engine::KeyCode::None);
+  EXPECT_EQ(debug.Menus()[1].keyCode, engine::HotKey::Q);
+  EXPECT_EQ(debug.Menus()[2].keyCode, engine::HotKey::None);
   EXPECT_EQ(runs, 0);
   EXPECT_FALSE(DebugMgr::IsDebug());
   EXPECT_FALSE(DebugMgr::IsShowTriangleNum());

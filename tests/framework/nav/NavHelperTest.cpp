@@ -12,7 +12,7 @@
 
 namespace {
 
-using engine::Vector3;
+using engine::Vec3;
 using Pebblekit::NavHelper;
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -34,7 +34,7 @@ class NavHelperTest : public ::testing::Test {
 
   static void UseWalledPark() { engine::NavMeshLibrary::Activate("Walled", WalledFloor); }
   static void NextFrame() { engine::Time::Advance(kFrame); }
-  static float Distance(Vector3 a, Vector3 b) { return std::sqrt((a - b).SqrMagnitude()); }
+  static float Distance(Vec3 a, Vec3 b) { return std::sqrt((a - b).SqrMagnitude()); }
 };
 
 }  // namespace
@@ -51,14 +51,14 @@ TEST_F(NavHelperTest, WalksAroundTheWallAndArrivesOnTheTarget) {
   while (!arrived && frames < 2000) {
     NextFrame();
     arrived = nav.MoveByNav(3.0, 0.1f, 1.0f);
-    const Vector3 p = walker.position();
+    const Vec3 p = walker.position();
     EXPECT_FALSE(p.x > 4 && p.x < 6 && p.z < 8) << "in the wall at frame " << frames;
     EXPECT_EQ(p.y, 0.0f);
     farthest = std::max(farthest, p.z);
     ++frames;
   }
   ASSERT_TRUE(arrived);
-  EXPECT_EQ(walker.position(), (Vector3{8, 0, 2}));
+  EXPECT_EQ(walker.position(), (Vec3{8, 0, 2}));
   EXPECT_GT(farthest, 8.0f);
   // About 15.5 m at 3 m/s.
   EXPECT_NEAR(frames * kFrame, 15.5f / 3.0f, 0.5f);
@@ -71,11 +71,11 @@ TEST_F(NavHelperTest, TargetCloseBySnapsWithoutSearchingAPath) {
   walker.SetPosition({1, 0.5f, 1});
   NavHelper nav(walker);
   nav.ResetTarget({1.05f, 3, 1});
-  EXPECT_EQ(walker.position(), (Vector3{1, 0, 1})) << "the walker is put on the ground";
+  EXPECT_EQ(walker.position(), (Vec3{1, 0, 1})) << "the walker is put on the ground";
   engine::LogCapture log;
   NextFrame();
   EXPECT_TRUE(nav.MoveByNav(1.0, 0.1f, 1.0f));
-  EXPECT_EQ(walker.position(), (Vector3{1.05f, 0, 1}));
+  EXPECT_EQ(walker.position(), (Vec3{1.05f, 0, 1}));
   EXPECT_TRUE(log.Lines().empty()) << "no mesh is active, yet no path was asked for";
 }
 
@@ -91,7 +91,7 @@ TEST_F(NavHelperTest, NoPathIsLoggedAndTriedAgainNextFrame) {
     EXPECT_FALSE(nav.MoveByNav(3.0, 0.1f, 1.0f));
   }
   EXPECT_EQ(log.Count("CalculatePath Lost (2.00, 0.00, 2.00) (40.00, 0.00, 40.00) no path"), 2u);
-  EXPECT_EQ(walker.position(), (Vector3{2, 0, 2}));
+  EXPECT_EQ(walker.position(), (Vec3{2, 0, 2}));
 
   NavHelper detached;
   EXPECT_FALSE(detached.MoveByNav(3.0, 0.1f, 1.0f));
@@ -107,7 +107,7 @@ TEST_F(NavHelperTest, NewTargetSearchesANewPathMidWalk) {
     NextFrame();
     nav.MoveByNav(3.0, 0.1f, 1.0f);
   }
-  const Vector3 home{1, 0, 1};
+  const Vec3 home{1, 0, 1};
   nav.ResetTarget(home);
   const float before = Distance(walker.position(), home);
   NextFrame();

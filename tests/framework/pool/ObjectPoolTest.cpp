@@ -41,14 +41,14 @@ TEST_F(ObjectPoolTest, RequestsMakeCopiesAndAGivenBackObjectComesBackActive) {
   EXPECT_EQ(second->name(), "FxFly(Clone)");
   EXPECT_EQ(first->parent(), pool.PoolTrans());
   EXPECT_EQ(pool.PoolTrans()->name(), "Pool");
-  EXPECT_EQ(first->localPosition(), engine::Vector3(0, 5, 0)) << "the template's local placement";
+  EXPECT_EQ(first->localPosition(), engine::Vec3(0, 5, 0)) << "the template's local placement";
 
   EXPECT_EQ(pool.Recycle(first, true), first);
-  EXPECT_FALSE(first->activeSelf());
+  EXPECT_FALSE(first->IsActiveSelf());
   EXPECT_EQ(pool.IdleCount("FxFly(Clone)"), 1u);
   // The short name alone, and a folder form, find the same idle objects.
   EXPECT_EQ(pool.Get("FxFly", nullptr, false), first);
-  EXPECT_TRUE(first->activeSelf());
+  EXPECT_TRUE(first->IsActiveSelf());
   pool.Recycle(first, true);
   EXPECT_EQ(pool.Get("Other/Folder", "FxFly", nullptr, false), first);
 }
@@ -100,16 +100,16 @@ TEST_F(ObjectPoolTest, ResetPositionZeroesLocalPlacementElseTheWorldPositionStay
   o->SetLocalScale({2, 2, 2});
   pool.Recycle(o, true);
   EXPECT_EQ(o->parent(), pool.PoolTrans());
-  EXPECT_EQ(o->position(), engine::Vector3(3, 4, 5));
+  EXPECT_EQ(o->position(), engine::Vec3(3, 4, 5));
 
   EXPECT_EQ(pool.Get("Particle/FxFly", &holder, false), o);
   EXPECT_EQ(o->parent(), &holder);
-  EXPECT_EQ(o->position(), engine::Vector3(3, 4, 5));
+  EXPECT_EQ(o->position(), engine::Vec3(3, 4, 5));
   pool.Recycle(o, true);
   EXPECT_EQ(pool.Get("Particle/FxFly", &holder, true), o);
-  EXPECT_EQ(o->localPosition(), engine::Vector3::Zero());
+  EXPECT_EQ(o->localPosition(), engine::Vec3::Zero());
   EXPECT_NEAR(o->localEulerAngles().y, 0.0f, 1e-4f);
-  EXPECT_EQ(o->localScale(), engine::Vector3(2, 2, 2));
+  EXPECT_EQ(o->localScale(), engine::Vec3(2, 2, 2));
 }
 
 TEST_F(ObjectPoolTest, AMissingTemplateIsLoggedOnceAndRegisteredTemplatesNeedNoFile) {
@@ -160,19 +160,19 @@ TEST_F(ObjectPoolTest, PlayEffectGivesTheEffectBackAfterItsDelayOfGameTime) {
   EXPECT_EQ(effect->parent(), &holder);
 
   DelayClearModel::PlayEffect("Particle/FxFly", {1, 2, 3}, 1.0f);
-  EXPECT_EQ(effect->position(), engine::Vector3(1, 2, 3));
-  EXPECT_TRUE(effect->activeSelf());
+  EXPECT_EQ(effect->position(), engine::Vec3(1, 2, 3));
+  EXPECT_TRUE(effect->IsActiveSelf());
   ASSERT_TRUE(effect->GetComponent<DelayClearModel>());
   EXPECT_EQ(effect->GetComponent<DelayClearModel>()->mDelay, 1.0f);
 
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   for (int i = 0; i < 20; ++i) player.Step(0.1f);
-  EXPECT_TRUE(effect->activeSelf()) << "game time stands still";
-  engine::Time::SetTimeScale(1.0f);
+  EXPECT_TRUE(effect->IsActiveSelf()) << "game time stands still";
+  engine::Time::SetClockRate(1.0f);
   for (int i = 0; i < 9; ++i) player.Step(0.1f);
-  EXPECT_TRUE(effect->activeSelf());
+  EXPECT_TRUE(effect->IsActiveSelf());
   player.Step(0.11f);
-  EXPECT_FALSE(effect->activeSelf());
+  EXPECT_FALSE(effect->IsActiveSelf());
   EXPECT_EQ(effect->parent(), pool.PoolTrans());
   EXPECT_EQ(pool.IdleCount("FxFly(Clone)"), 1u);
 

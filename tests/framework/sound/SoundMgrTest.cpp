@@ -74,11 +74,11 @@ TEST_F(SoundMgrTest, OneClipPlaysOncePerCooldownOfGameTime) {
   sound->PlaySound("Sound/Click");
   EXPECT_EQ(Plays("Sound/Click"), 2u);
 
-  engine::Time::SetTimeScale(0.0f);
+  engine::Time::SetClockRate(0.0f);
   for (int i = 0; i < 10; ++i) player.Step(0.1f);
   sound->PlaySound("Sound/Click");
   EXPECT_EQ(Plays("Sound/Click"), 2u) << "game time stands still";
-  engine::Time::SetTimeScale(1.0f);
+  engine::Time::SetClockRate(1.0f);
   player.Step(0.1f);
   sound->PlaySound("Sound/Click");
   EXPECT_EQ(Plays("Sound/Click"), 3u);

@@ -198,7 +198,7 @@ TEST_F(StateMachineTest, TimeEnteredStateIsTheScaledTimeOfTheChange) {
   EXPECT_FLOAT_EQ(first, 0.5f);
   w.SetCurrentState(WalkerState::Move);
   EXPECT_FLOAT_EQ(w.timeEnteredState - first, 0.0f) << "same frame";
-  engine::Time::SetTimeScale(2.0f);
+  engine::Time::SetClockRate(2.0f);
   engine::Time::Advance(0.25f);
   w.SetCurrentState(WalkerState::Move);
   EXPECT_FLOAT_EQ(w.timeEnteredState - first, 0.5f);

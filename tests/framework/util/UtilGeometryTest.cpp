@@ -7,14 +7,14 @@
 #include "framework/util/Util.h"
 #include "support/VectorNear.h"
 
-using engine::Quaternion;
-using engine::Vector3;
+using engine::Quat;
+using engine::Vec3;
 
 namespace {
 
 using testsupport::ExpectNear;
 
-float Dot4(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+float Dot4(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
 }  // namespace
 
@@ -47,19 +47,19 @@ TEST(UtilGeometry, NearestPointOfASegment) {
 }
 
 TEST(UtilGeometry, UpAndForwardRotations) {
-  const Quaternion identity = Util::UpForwardQuat(true, {0, 1, 0}, {0, 0, 1});
-  ExpectNear(identity * Vector3{0, 0, 1}, {0, 0, 1});
-  ExpectNear(identity * Vector3{0, 1, 0}, {0, 1, 0});
+  const Quat identity = Util::UpForwardQuat(true, {0, 1, 0}, {0, 0, 1});
+  ExpectNear(identity * Vec3{0, 0, 1}, {0, 0, 1});
+  ExpectNear(identity * Vec3{0, 1, 0}, {0, 1, 0});
 
-  const Vector3 up = Vector3{0, 1, 0.5f}.Normalized();
-  const Vector3 forward = Vector3{1, 0, 1}.Normalized();
-  ExpectNear(Util::UpForwardQuat(true, up, forward) * Vector3::Forward(), forward);
-  ExpectNear(Util::UpForwardQuat(false, up, forward) * Vector3::Up(), up);
+  const Vec3 up = Vec3{0, 1, 0.5f}.Normalized();
+  const Vec3 forward = Vec3{1, 0, 1}.Normalized();
+  ExpectNear(Util::UpForwardQuat(true, up, forward) * Vec3::Forward(), forward);
+  ExpectNear(Util::UpForwardQuat(false, up, forward) * Vec3::Up(), up);
 
   engine::Scene::Reset();
   engine::SceneObject& object = engine::SceneObject::Create("label");
   object.SetPosition({0, 0, 0});
-  object.SetRotation(Quaternion::Euler(0, 90, 0));
+  object.SetRotation(Quat::Euler(0, 90, 0));
   Util::UpLookRotationByDir(object, {0, 1, 0}, {0, 1, 0}, true);
   ExpectNear(object.forward(), {1, 0, 0});
   Util::UpLookRotation(object, {0, 5, 0}, {0, 0, 3}, true);
@@ -69,31 +69,31 @@ TEST(UtilGeometry, UpAndForwardRotations) {
 }
 
 TEST(UtilGeometry, AngularVelocityAndIntegration) {
-  const Quaternion q = Quaternion::Euler(10, 20, 30);
-  const Vector3 w{0.3f, -1.2f, 0.7f};
+  const Quat q = Quat::Euler(10, 20, 30);
+  const Vec3 w{0.3f, -1.2f, 0.7f};
   ExpectNear(Util::DerivToAngVel(q, Util::AngVelToDeriv(q, w)), w);
 
   EXPECT_EQ(Util::IntegrateRotation(q, w, 0.0f), q);
   // Turning at 90 degrees a second about y for a second, in small steps.
-  Quaternion r = Quaternion::Identity();
-  const float rate = 90.0f * engine::Mathf::Deg2Rad;
+  Quat r = Quat::Identity();
+  const float rate = 90.0f * engine::math::Deg2Rad;
   for (int i = 0; i < 1000; ++i) r = Util::IntegrateRotation(r, {0, rate, 0}, 0.001f);
   EXPECT_NEAR(Dot4(r, r), 1.0f, 1e-5f);
-  ExpectNear(r * Vector3::Forward(), {1, 0, 0}, 1e-3f);
+  ExpectNear(r * Vec3::Forward(), {1, 0, 0}, 1e-3f);
 }
 
 TEST(UtilGeometry, SmoothDampEasesTowardTheTarget) {
   engine::Time::Reset();
-  const Quaternion start = Quaternion::Identity();
-  const Quaternion target = Quaternion::Euler(0, 90, 0);
-  Quaternion deriv{0, 0, 0, 0};
+  const Quat start = Quat::Identity();
+  const Quat target = Quat::Euler(0, 90, 0);
+  Quat deriv{0, 0, 0, 0};
   // No frame time: nothing moves.
   EXPECT_EQ(Util::SmoothDamp(start, target, deriv, 0.3f), start);
 
-  Quaternion rot = start;
-  Quaternion flippedRot = start;
-  Quaternion flippedDeriv{0, 0, 0, 0};
-  const Quaternion flipped{-target.x, -target.y, -target.z, -target.w};
+  Quat rot = start;
+  Quat flippedRot = start;
+  Quat flippedDeriv{0, 0, 0, 0};
+  const Quat flipped{-target.x, -target.y, -target.z, -target.w};
   for (int i = 0; i < 120; ++i) {
     engine::Time::Advance(1.0f / 60.0f);
     rot = Util::SmoothDamp(rot, target, deriv, 0.3f);

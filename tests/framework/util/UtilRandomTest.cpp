@@ -9,7 +9,7 @@
 #include "framework/util/Util.h"
 
 TEST(UtilRandom, RangeWithMaxIncludesBothEnds) {
-  engine::Random::InitState(2199032);
+  engine::Random::Seed(2199032);
   std::set<int> seen;
   for (int i = 0; i < 300; ++i) seen.insert(Util::RangeWithMax(1, 3));
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
@@ -22,7 +22,7 @@ TEST(UtilRandom, RangeWithMaxIncludesBothEnds) {
 }
 
 TEST(UtilRandom, PickAndTake) {
-  engine::Random::InitState(7);
+  engine::Random::Seed(7);
   EXPECT_EQ(Util::RandomPick(std::vector<int>{}), 0);
   EXPECT_EQ(Util::RandomPick(std::vector<const char*>{}), nullptr);
   const std::vector<int> source{10, 20, 30, 40, 50};
@@ -40,16 +40,16 @@ TEST(UtilRandom, PickAndTake) {
   EXPECT_NE(two[0], two[1]);
 
   // The same seed gives the same draw.
-  engine::Random::InitState(11);
+  engine::Random::Seed(11);
   const std::vector<int> first = Util::RandomTake(source, 5);
-  engine::Random::InitState(11);
+  engine::Random::Seed(11);
   EXPECT_EQ(Util::RandomTake(source, 5), first);
 }
 
 TEST(UtilRandom, LevelSpeedLiesInTheGroundPlane) {
-  engine::Random::InitState(3);
+  engine::Random::Seed(3);
   for (int i = 0; i < 100; ++i) {
-    const engine::Vector3 v = Util::RandomLevelSpeed(2.0f, 3.0f);
+    const engine::Vec3 v = Util::RandomLevelSpeed(2.0f, 3.0f);
     EXPECT_EQ(v.y, 0.0f);
     EXPECT_LE(v.x * v.x + v.z * v.z, 9.0f + 1e-4f);
   }

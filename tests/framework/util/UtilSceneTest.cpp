@@ -30,19 +30,19 @@ TEST_F(UtilScene, TransformChoresReplaceOneValue) {
   object.SetLocalPosition({1, 2, 3});
   Util::SetPosX(object, 7);
   Util::SetPosY(object, 8);
-  EXPECT_EQ(object.localPosition(), (engine::Vector3{7, 8, 3}));
+  EXPECT_EQ(object.localPosition(), (engine::Vec3{7, 8, 3}));
   Util::SetPosZ(object, 9);
-  EXPECT_EQ(object.localPosition(), (engine::Vector3{7, 8, 9}));
+  EXPECT_EQ(object.localPosition(), (engine::Vec3{7, 8, 9}));
   Util::SetRotY(object, 90);
   Util::SetRotX(object, 30);
-  const engine::Vector3 angles = object.localEulerAngles();
+  const engine::Vec3 angles = object.localEulerAngles();
   EXPECT_NEAR(angles.x, 30, 1e-3);
   EXPECT_NEAR(angles.y, 90, 1e-3);
   EXPECT_NEAR(angles.z, 0, 1e-3);
   Util::SetRotZ(object, 45);
   EXPECT_NEAR(object.localEulerAngles().z, 45, 1e-3);
   Util::SetScale(object, 2.5f);
-  EXPECT_EQ(object.localScale(), (engine::Vector3{2.5f, 2.5f, 2.5f}));
+  EXPECT_EQ(object.localScale(), (engine::Vec3{2.5f, 2.5f, 2.5f}));
 }
 
 TEST_F(UtilScene, HierarchyChores) {
@@ -67,11 +67,11 @@ TEST_F(UtilScene, HierarchyChores) {
   EXPECT_EQ(other.layer(), 0);
 
   Util::SetExpandActive(a, false);
-  EXPECT_FALSE(a.activeSelf());
+  EXPECT_FALSE(a.IsActiveSelf());
   Util::SetExpandActive(a, false);
-  EXPECT_FALSE(a.activeSelf());
+  EXPECT_FALSE(a.IsActiveSelf());
   Util::SetExpandActive(a, true);
-  EXPECT_TRUE(leaf.activeInHierarchy());
+  EXPECT_TRUE(leaf.IsActiveInTree());
 
   EXPECT_EQ(Util::GetChildControl<Tidewell::Marker>(root, "a/deep"), nullptr);
   Tidewell::Marker* marker = Util::AddMissingComponent<Tidewell::Marker>(&deep);
@@ -117,7 +117,7 @@ TEST_F(UtilScene, CopiesOfTemplates) {
   assets.Write("Fx/Coin.json", R"({"name": "Coin", "position": [1, 2, 3], "rotation": [0, 90, 0]})");
   engine::SceneObject& parent = engine::SceneObject::Create("parent");
   parent.SetPosition({5, 0, 0});
-  parent.SetRotation(engine::Quaternion::Euler(0, 45, 0));
+  parent.SetRotation(engine::Quat::Euler(0, 45, 0));
 
   engine::SceneObject* world = Util::AddGameObj(&parent, "Fx/Coin");
   ASSERT_NE(world, nullptr);
@@ -128,7 +128,7 @@ TEST_F(UtilScene, CopiesOfTemplates) {
   engine::SceneObject* ui = Util::AddUIObj(&parent, "Fx/Coin");
   ASSERT_NE(ui, nullptr);
   EXPECT_EQ(ui->parent(), &parent);
-  EXPECT_EQ(ui->localPosition(), (engine::Vector3{1, 2, 3}));
+  EXPECT_EQ(ui->localPosition(), (engine::Vec3{1, 2, 3}));
 
   engine::LogCapture log;
   EXPECT_EQ(Util::AddGameObj(&parent, "Fx/Missing"), nullptr);

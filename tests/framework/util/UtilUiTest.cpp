@@ -4,9 +4,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "framework/util/Util.h"
 
 namespace {
@@ -16,12 +16,12 @@ class UtilUi : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetStderrEnabled(false);
     engine::Scene::Reset();
-    engine::EventSystem::Reset();
+    engine::PointerRouter::Reset();
     engine::Input::Reset();
   }
   void TearDown() override {
     engine::Input::Reset();
-    engine::EventSystem::Reset();
+    engine::PointerRouter::Reset();
     engine::Scene::Reset();
   }
 
@@ -32,7 +32,7 @@ class UtilUi : public ::testing::Test {
     engine::SceneObject& widget = engine::SceneObject::Create("widget", &canvas);
     widget.SetLayer(layer);
     widget.SetLocalPosition({x, y, 0});
-    widget.AddComponent<engine::RectTransform>().SetSizeDelta({100, 100});
+    widget.AddComponent<engine::UiRect>().SetSizeDelta({100, 100});
     widget.AddComponent<engine::Image>();
     return widget;
   }

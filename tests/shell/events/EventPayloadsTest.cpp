@@ -11,7 +11,7 @@
 TEST(EventPayloadsTest, CoinFlyRadiusDefaultsToThreeQuartersUnlessGiven) {
   const LGCoinFly byDefault(Tidewell::CurrencyType::Diamond, {1.0f, 2.0f, 3.0f}, 4);
   EXPECT_EQ(byDefault.mCurrencyType, Tidewell::CurrencyType::Diamond);
-  EXPECT_EQ(byDefault.mStart, (engine::Vector3{1.0f, 2.0f, 3.0f}));
+  EXPECT_EQ(byDefault.mStart, (engine::Vec3{1.0f, 2.0f, 3.0f}));
   EXPECT_EQ(byDefault.mRadius, 0.75f);
   EXPECT_EQ(byDefault.mCount, 4);
 

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <limits>
 
-namespace engine::Mathf {
+namespace engine::math {
 
 inline constexpr float PI = 3.14159265358979323846f;
 inline constexpr float Deg2Rad = PI / 180.0f;
@@ -35,4 +35,4 @@ inline float DeltaAngle(float current, float target) {
   return delta;
 }
 
-}  // namespace engine::Mathf
+}  // namespace engine::math

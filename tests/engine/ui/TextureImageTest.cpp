@@ -8,11 +8,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/TextureImage.h"
 #include "engine/ui/Text.h"
 
-using engine::RawImage;
+using engine::TextureImage;
 using engine::SceneObject;
 
 namespace {
@@ -24,8 +24,8 @@ class RawImageTest : public uitest::UiTest {
     UiTest::TearDown();
   }
 
-  static RawImage& MakeRawImage(const std::string& name, SceneObject& parent, engine::Vector2 size) {
-    return MakeRect(name, parent, {0, 0}, size).AddComponent<RawImage>();
+  static TextureImage& MakeRawImage(const std::string& name, SceneObject& parent, engine::Vec2 size) {
+    return MakeRect(name, parent, {0, 0}, size).AddComponent<TextureImage>();
   }
 };
 
@@ -39,17 +39,17 @@ TEST_F(RawImageTest, ATemplateGivesTheTextureAndUvRect) {
       {"type": "engine.Canvas"}],
     "children": [
       {"name": "Picture", "components": [
-        {"type": "engine.RectTransform", "fields": {"sizeDelta": [1080, 1920]}},
-        {"type": "engine.RawImage", "fields": {
+        {"type": "engine.UiRect", "fields": {"rectSize": [1080, 1920]}},
+        {"type": "engine.TextureImage", "fields": {
           "texture": {"name": "park_bg", "width": 512, "height": 1024, "image": "Tidewell/Textures/park_bg.bmp"},
-          "uvRect": {"x": 0.25, "width": 0.5}, "color": [1, 1, 1, 0.5], "raycastTarget": false}}]},
-      {"name": "Plain", "components": [{"type": "engine.RawImage", "fields": {"color": "#FF0000"}}]}]})",
+          "uvRect": {"x": 0.25, "width": 0.5}, "color": [1, 1, 1, 0.5], "pointerTarget": false}}]},
+      {"name": "Plain", "components": [{"type": "engine.TextureImage", "fields": {"color": "#FF0000"}}]}]})",
                                                 "UI/Backdrop");
   ASSERT_NE(original, nullptr);
   EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 
   const SceneObject& copy = engine::Instantiate(*original);
-  const RawImage& picture = *copy.Find("Picture")->GetComponent<RawImage>();
+  const TextureImage& picture = *copy.Find("Picture")->GetComponent<TextureImage>();
   ASSERT_NE(picture.texture(), nullptr);
   EXPECT_EQ(picture.texture()->name, "park_bg");
   EXPECT_EQ(picture.texture()->width, 512);
@@ -57,9 +57,9 @@ TEST_F(RawImageTest, ATemplateGivesTheTextureAndUvRect) {
   EXPECT_EQ(picture.texture()->image, "Tidewell/Textures/park_bg.bmp");
   EXPECT_EQ(picture.uvRect(), (engine::Rect{0.25f, 0.0f, 0.5f, 1.0f})) << "missing members keep the full rectangle";
   EXPECT_EQ(picture.color(), (engine::Color{1.0f, 1.0f, 1.0f, 0.5f}));
-  EXPECT_FALSE(picture.raycastTarget());
+  EXPECT_FALSE(picture.pointerTarget());
 
-  const RawImage& plain = *copy.Find("Plain")->GetComponent<RawImage>();
+  const TextureImage& plain = *copy.Find("Plain")->GetComponent<TextureImage>();
   EXPECT_EQ(plain.texture(), nullptr);
   EXPECT_EQ(plain.uvRect(), (engine::Rect{0.0f, 0.0f, 1.0f, 1.0f}));
   EXPECT_EQ(plain.color(), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
@@ -68,12 +68,12 @@ TEST_F(RawImageTest, ATemplateGivesTheTextureAndUvRect) {
 TEST_F(RawImageTest, FieldsThatDoNotFitAreReportedAndKeepTheirValue) {
   engine::LogCapture log;
   const auto original = engine::Template::Parse(R"({"name": "Bad", "components": [
-      {"type": "engine.RawImage", "fields": {"texture": "park_bg", "uvRect": {"x": "left", "w": 1}}}]})",
+      {"type": "engine.TextureImage", "fields": {"texture": "park_bg", "uvRect": {"x": "left", "w": 1}}}]})",
                                                 "UI/Bad");
   ASSERT_NE(original, nullptr);
   EXPECT_TRUE(log.Contains("texture")) << "a texture is an object";
   EXPECT_TRUE(log.Contains("uvRect")) << "a wrong or unknown UV member is named";
-  const RawImage& image = *engine::Instantiate(*original).GetComponent<RawImage>();
+  const TextureImage& image = *engine::Instantiate(*original).GetComponent<TextureImage>();
   EXPECT_EQ(image.texture(), nullptr);
   EXPECT_EQ(image.uvRect(), (engine::Rect{0.0f, 0.0f, 1.0f, 1.0f}));
 }
@@ -81,7 +81,7 @@ TEST_F(RawImageTest, FieldsThatDoNotFitAreReportedAndKeepTheirValue) {
 // Setting a texture copies it; null clears it.
 TEST_F(RawImageTest, SetTextureCopiesAndNullClears) {
   SceneObject& canvas = MakeCanvas("Canvas", 0);
-  RawImage& image = MakeRawImage("Picture", canvas, {10, 10});
+  TextureImage& image = MakeRawImage("Picture", canvas, {10, 10});
   {
     const engine::Texture passing{"park_bg", 4, 4, "Tidewell/Textures/park_bg.bmp"};
     image.SetTexture(&passing);
@@ -96,11 +96,11 @@ TEST_F(RawImageTest, SetTextureCopiesAndNullClears) {
 // or inactive ones are left out.
 TEST_F(RawImageTest, RawImagesComeInDrawingOrderWithTheOtherWidgets) {
   SceneObject& canvas = MakeCanvas("Canvas", 0);
-  RawImage& backdrop = MakeRawImage("Backdrop", canvas, {1080, 1920});
+  TextureImage& backdrop = MakeRawImage("Backdrop", canvas, {1080, 1920});
   MakeRect("Title", backdrop.sceneObject(), {0, 0}, {200, 50}).AddComponent<engine::Text>();
   MakeImage("Button", canvas, {0, 0}, {100, 100});
   SceneObject& faded = MakeRect("Faded", canvas, {0, 0}, {10, 10});
-  faded.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+  faded.AddComponent<engine::FadeGroup>().SetAlpha(0.5f);
   MakeRawImage("Overlay", faded, {10, 10});
   MakeRawImage("Off", canvas, {10, 10}).SetEnabled(false);
   MakeRawImage("Asleep", canvas, {10, 10}).sceneObject().SetActive(false);

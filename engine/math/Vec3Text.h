@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 
 namespace engine {
 
-std::string ToText(Vector3 v);
+std::string ToText(Vec3 v);
 
 }  // namespace engine

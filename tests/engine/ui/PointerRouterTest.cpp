@@ -8,38 +8,38 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/PointerTargets.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace {
 
-using engine::EventSystem;
-using engine::PointerEventData;
+using engine::PointerRouter;
+using engine::PointerEvent;
 using engine::SceneObject;
-using engine::Vector2;
+using engine::Vec2;
 
 // Writes every pointer event it hears to a journal.
 class Recorder : public engine::Component,
-                 public engine::IPointerDownHandler,
-                 public engine::IPointerUpHandler,
-                 public engine::IPointerClickHandler,
-                 public engine::IPointerEnterHandler,
-                 public engine::IPointerExitHandler,
-                 public engine::IDragHandler {
+                 public engine::PressTarget,
+                 public engine::ReleaseTarget,
+                 public engine::ClickTarget,
+                 public engine::EnterTarget,
+                 public engine::ExitTarget,
+                 public engine::DragTarget {
  public:
   explicit Recorder(std::vector<std::string>& journal) : journal_(journal) {}
-  void OnPointerDown(const PointerEventData&) override { Note("down"); }
-  void OnPointerUp(const PointerEventData&) override { Note("up"); }
-  void OnPointerClick(const PointerEventData& d) override { Note("click" + std::to_string(d.clickCount)); }
-  void OnPointerEnter(const PointerEventData&) override { Note("enter"); }
-  void OnPointerExit(const PointerEventData&) override { Note("exit"); }
-  void OnDrag(const PointerEventData& d) override {
+  void OnPressed(const PointerEvent&) override { Note("down"); }
+  void OnReleased(const PointerEvent&) override { Note("up"); }
+  void OnClicked(const PointerEvent& d) override { Note("click" + std::to_string(d.clickCount)); }
+  void OnEntered(const PointerEvent&) override { Note("enter"); }
+  void OnExited(const PointerEvent&) override { Note("exit"); }
+  void OnDragged(const PointerEvent& d) override {
     Note("drag");
     lastDelta = d.delta;
   }
-  Vector2 lastDelta;
+  Vec2 lastDelta;
 
  private:
   void Note(const std::string& what) { journal_.push_back(name() + "." + what); }
@@ -59,30 +59,30 @@ TEST_F(EventSystemTest, RaycastFindsTheTopmostHittableWidget) {
   SceneObject& later = MakeCanvas("later", 1);
   MakeImage("under", later, {300, 300}, {100, 100});
 
-  EXPECT_EQ(EventSystem::Raycast({100, 100}), &front);
-  EXPECT_EQ(EventSystem::Raycast({150, 100}), &child);
-  EXPECT_EQ(EventSystem::Raycast({20, 20}), &back);
-  EXPECT_EQ(EventSystem::Raycast({300, 300}), &overlay);
-  EXPECT_EQ(EventSystem::Raycast({500, 500}), nullptr);
+  EXPECT_EQ(PointerRouter::CastRay({100, 100}), &front);
+  EXPECT_EQ(PointerRouter::CastRay({150, 100}), &child);
+  EXPECT_EQ(PointerRouter::CastRay({20, 20}), &back);
+  EXPECT_EQ(PointerRouter::CastRay({300, 300}), &overlay);
+  EXPECT_EQ(PointerRouter::CastRay({500, 500}), nullptr);
 
   std::vector<SceneObject*> hits;
-  EventSystem::RaycastAll({100, 100}, hits);
+  PointerRouter::CastRayAll({100, 100}, hits);
   EXPECT_EQ(hits, (std::vector<SceneObject*>{&front, &back}));
 
   // Things that take a widget out of the hit test.
   front.SetActive(false);
-  EXPECT_EQ(EventSystem::Raycast({100, 100}), &back);
+  EXPECT_EQ(PointerRouter::CastRay({100, 100}), &back);
   front.SetActive(true);
   front.GetComponent<engine::Image>()->SetRaycastTarget(false);
-  EXPECT_EQ(EventSystem::Raycast({100, 100}), &back);
+  EXPECT_EQ(PointerRouter::CastRay({100, 100}), &back);
   back.GetComponent<engine::Image>()->SetEnabled(false);
-  EXPECT_EQ(EventSystem::Raycast({20, 20}), nullptr);
-  EXPECT_EQ(EventSystem::Raycast({150, 100}), &child);
-  overlay.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
-  EXPECT_EQ(EventSystem::Raycast({300, 300})->name(), "under");
+  EXPECT_EQ(PointerRouter::CastRay({20, 20}), nullptr);
+  EXPECT_EQ(PointerRouter::CastRay({150, 100}), &child);
+  overlay.AddComponent<engine::FadeGroup>().SetBlocksRaycasts(false);
+  EXPECT_EQ(PointerRouter::CastRay({300, 300})->name(), "under");
   high.SetLocalScale({0.0f, 0.0f, 0.0f});
   later.SetActive(false);
-  EXPECT_EQ(EventSystem::Raycast({300, 300}), nullptr);
+  EXPECT_EQ(PointerRouter::CastRay({300, 300}), nullptr);
 }
 
 TEST_F(EventSystemTest, WidgetsTurnedOffAndOnInAnyOrderStayHittable) {
@@ -91,7 +91,7 @@ TEST_F(EventSystemTest, WidgetsTurnedOffAndOnInAnyOrderStayHittable) {
   for (int i = 0; i < 6; ++i) widgets.push_back(&MakeImage("w" + std::to_string(i), canvas, {100.0f * i + 50, 50}, {80, 80}));
   const auto hittable = [&] {
     std::string seen;
-    for (int i = 0; i < 6; ++i) seen += EventSystem::Raycast({100.0f * i + 50, 50}) == widgets[i] ? '1' : '0';
+    for (int i = 0; i < 6; ++i) seen += PointerRouter::CastRay({100.0f * i + 50, 50}) == widgets[i] ? '1' : '0';
     return seen;
   };
   widgets[1]->SetActive(false);
@@ -113,12 +113,12 @@ TEST_F(EventSystemTest, RaycastFollowsParentMovesAndScales) {
   SceneObject& canvas = MakeCanvas("c", 0);
   SceneObject& panel = MakeRect("panel", canvas, {500, 500}, {400, 400});
   SceneObject& icon = MakeImage("icon", panel, {100, 0}, {40, 40});
-  EXPECT_EQ(EventSystem::Raycast({600, 500}), &icon);
+  EXPECT_EQ(PointerRouter::CastRay({600, 500}), &icon);
   panel.SetLocalScale({2.0f, 2.0f, 1.0f});
-  EXPECT_EQ(EventSystem::Raycast({600, 500}), nullptr);
-  EXPECT_EQ(EventSystem::Raycast({700, 530}), &icon);
+  EXPECT_EQ(PointerRouter::CastRay({600, 500}), nullptr);
+  EXPECT_EQ(PointerRouter::CastRay({700, 530}), &icon);
   panel.SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-  EXPECT_EQ(EventSystem::Raycast({500, 700}), &icon);
+  EXPECT_EQ(PointerRouter::CastRay({500, 700}), &icon);
 }
 
 TEST_F(EventSystemTest, ClickReachesTheButtonUnderALabelOnlyWhileUsable) {
@@ -130,26 +130,26 @@ TEST_F(EventSystemTest, ClickReachesTheButtonUnderALabelOnlyWhileUsable) {
   int clicks = 0;
   button.onClick.Add([&clicks] { ++clicks; });
 
-  EXPECT_TRUE(EventSystem::TapObject(label));
+  EXPECT_TRUE(PointerRouter::TapObject(label));
   EXPECT_EQ(clicks, 1);
-  EventSystem::Tap({300, 300});
+  PointerRouter::Tap({300, 300});
   EXPECT_EQ(clicks, 1);
 
   button.SetInteractable(false);
-  EventSystem::Tap({100, 100});
+  PointerRouter::Tap({100, 100});
   EXPECT_EQ(clicks, 1);
   button.SetInteractable(true);
-  auto& group = canvas.AddComponent<engine::CanvasGroup>();
+  auto& group = canvas.AddComponent<engine::FadeGroup>();
   group.SetInteractable(false);
-  EventSystem::Tap({100, 100});
+  PointerRouter::Tap({100, 100});
   EXPECT_EQ(clicks, 1);
   group.SetInteractable(true);
-  EventSystem::Tap({100, 100});
+  PointerRouter::Tap({100, 100});
   EXPECT_EQ(clicks, 2);
 
   // Submit goes to the widget pressed last.
-  EXPECT_EQ(EventSystem::currentSelected(), &object);
-  EventSystem::Submit();
+  EXPECT_EQ(PointerRouter::currentSelected(), &object);
+  PointerRouter::Submit();
   EXPECT_EQ(clicks, 3);
 }
 
@@ -161,22 +161,22 @@ TEST_F(EventSystemTest, PressReleaseEnterExitAndClickOrder) {
   a.AddComponent<Recorder>(journal);
   b.AddComponent<Recorder>(journal);
 
-  EventSystem::Process({{100, 100}, true, true, false});
-  EventSystem::Process({{105, 100}, false, true, false});
-  EventSystem::Process({{105, 100}, false, false, true});
+  PointerRouter::Process({{100, 100}, true, true, false});
+  PointerRouter::Process({{105, 100}, false, true, false});
+  PointerRouter::Process({{105, 100}, false, false, true});
   EXPECT_EQ(journal, (std::vector<std::string>{"a.enter", "a.down", "a.up", "a.click1", "a.exit"}));
 
   // Pressed on a, released on b: no click; the pointer leaves a as it slides onto b, and a, which
   // handles drags, is dragged.
   journal.clear();
-  EventSystem::Process({{100, 100}, true, true, false});
-  EventSystem::Process({{300, 100}, false, true, false});
-  EventSystem::Process({{300, 100}, false, false, true});
+  PointerRouter::Process({{100, 100}, true, true, false});
+  PointerRouter::Process({{300, 100}, false, true, false});
+  PointerRouter::Process({{300, 100}, false, false, true});
   EXPECT_EQ(journal, (std::vector<std::string>{"a.enter", "a.down", "a.exit", "b.enter", "a.drag", "a.up", "b.exit"}));
 
   // An idle pointer routes nothing.
   journal.clear();
-  EventSystem::Process({{100, 100}, false, false, false});
+  PointerRouter::Process({{100, 100}, false, false, false});
   EXPECT_TRUE(journal.empty());
 }
 
@@ -187,10 +187,10 @@ TEST_F(EventSystemTest, ClickCountUsesUnscaledTime) {
   std::vector<std::string> journal;
   a.AddComponent<Recorder>(journal);
   b.AddComponent<Recorder>(journal);
-  engine::Time::SetTimeScale(0.0f);
-  const auto tapAfter = [&](float seconds, Vector2 at) {
+  engine::Time::SetClockRate(0.0f);
+  const auto tapAfter = [&](float seconds, Vec2 at) {
     engine::Time::Advance(seconds);
-    EventSystem::Tap(at);
+    PointerRouter::Tap(at);
     return journal[journal.size() - 2];
   };
   EXPECT_EQ(tapAfter(0.0f, {100, 100}), "a.click1");
@@ -210,16 +210,16 @@ TEST_F(EventSystemTest, DragStartsPastTheThresholdAndTakesOverThePress) {
   int clicks = 0;
   object.AddComponent<engine::Button>().onClick.Add([&clicks] { ++clicks; });
 
-  EventSystem::Process({{500, 500}, true, true, false});
-  EventSystem::Process({{505, 500}, false, true, false});
+  PointerRouter::Process({{500, 500}, true, true, false});
+  PointerRouter::Process({{505, 500}, false, true, false});
   EXPECT_TRUE(object.GetComponent<engine::Button>()->isPointerDown());
-  EventSystem::Process({{520, 500}, false, true, false});
-  EventSystem::Process({{530, 510}, false, true, false});
-  EventSystem::Process({{530, 510}, false, false, true});
+  PointerRouter::Process({{520, 500}, false, true, false});
+  PointerRouter::Process({{530, 510}, false, true, false});
+  PointerRouter::Process({{530, 510}, false, false, true});
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(object.GetComponent<engine::Button>()->isPointerDown());
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "area.drag"), 2);
-  EXPECT_EQ(dragger.lastDelta, (Vector2{10, 10}));
+  EXPECT_EQ(dragger.lastDelta, (Vec2{10, 10}));
 }
 
 TEST_F(EventSystemTest, ToggleFlipsAndReports) {
@@ -228,8 +228,8 @@ TEST_F(EventSystemTest, ToggleFlipsAndReports) {
   auto& toggle = object.AddComponent<engine::Toggle>();
   std::vector<bool> seen;
   toggle.onValueChanged.Add([&seen](bool on) { seen.push_back(on); });
-  EventSystem::Tap({100, 100});
-  EventSystem::Tap({100, 100});
+  PointerRouter::Tap({100, 100});
+  PointerRouter::Tap({100, 100});
   toggle.SetIsOnWithoutNotify(true);
   toggle.SetIsOn(true);
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
@@ -264,10 +264,10 @@ TEST_F(EventSystemTest, TapObjectReportsACoveredWidget) {
   int clicks = 0;
   object.AddComponent<engine::Button>().onClick.Add([&clicks] { ++clicks; });
   MakeImage("cover", canvas, {100, 100}, {300, 300});
-  EXPECT_FALSE(EventSystem::TapObject(object));
+  EXPECT_FALSE(PointerRouter::TapObject(object));
   EXPECT_EQ(clicks, 0);
   SceneObject& bare = engine::SceneObject::Create("bare", &canvas);
-  EXPECT_FALSE(EventSystem::TapObject(bare));
+  EXPECT_FALSE(PointerRouter::TapObject(bare));
 }
 
 }  // namespace

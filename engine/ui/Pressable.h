@@ -3,17 +3,17 @@
 // press and hover state over it.
 
 #include "engine/scene/Component.h"
-#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/PointerTargets.h"
 
 namespace engine {
 
 class TemplateFields;
 
-class Selectable : public Component,
-                   public IPointerDownHandler,
-                   public IPointerUpHandler,
-                   public IPointerEnterHandler,
-                   public IPointerExitHandler {
+class Pressable : public Component,
+                   public PressTarget,
+                   public ReleaseTarget,
+                   public EnterTarget,
+                   public ExitTarget {
  public:
   enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
@@ -28,13 +28,13 @@ class Selectable : public Component,
   SelectionState selectionState() const;
   void BindFields(TemplateFields& fields);
 
-  void OnPointerDown(const PointerEventData& data) override;
-  void OnPointerUp(const PointerEventData& data) override;
-  void OnPointerEnter(const PointerEventData& data) override;
-  void OnPointerExit(const PointerEventData& data) override;
+  void OnPressed(const PointerEvent& data) override;
+  void OnReleased(const PointerEvent& data) override;
+  void OnEntered(const PointerEvent& data) override;
+  void OnExited(const PointerEvent& data) override;
 
  protected:
-  void OnDisable() override;
+  void OnDeactivated() override;
 
  private:
   bool interactable_ = true;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class RawImage : public Graphic {
+class TextureImage : public Graphic {
  public:
   // Null when there is none. The texture is copied.
   const Texture* texture() const { return texture_.empty() ? nullptr : &texture_; }

@@ -5,6 +5,6 @@
 
 namespace engine {
 
-TIDEWELL_ENUM(KeyCode, int, None = 0, Space = 32, D = 100, Q = 113, S = 115, T = 116, Z = 122)
+TIDEWELL_ENUM(HotKey, int, None = 0, Space = 32, D = 100, Q = 113, S = 115, T = 116, Z = 122)
 
 }  // namespace engine

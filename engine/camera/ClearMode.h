@@ -6,6 +6,6 @@
 
 namespace engine {
 
-TIDEWELL_ENUM(CameraClearFlags, int, Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4)
+TIDEWELL_ENUM(ClearMode, int, Sky = 1, Colour = 2, DepthOnly = 3, None = 4)
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/ui/RawImage.h"
+#include "engine/ui/TextureImage.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateFields.h"
@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-const ComponentRegistrar<RawImage> registerRawImage;
+const ComponentRegistrar<TextureImage> registerRawImage;
 
 // The UV rectangle as {"x", "y", "width", "height"}; missing members keep their value.
 struct UvRectFields {
@@ -21,7 +21,7 @@ struct UvRectFields {
 
 }  // namespace
 
-void RawImage::BindFields(TemplateFields& fields) {
+void TextureImage::BindFields(TemplateFields& fields) {
   Graphic::BindFields(fields);
   fields("texture", texture_);
   UvRectFields uv{uvRect_};

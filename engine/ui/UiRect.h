@@ -2,8 +2,8 @@
 // The rectangle of a UI element: a size around a pivot at the object's local origin. UI canvases are
 // screen-space, so a widget's world x and y are screen pixels and its anchored position is its local x and y.
 
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
 
@@ -11,29 +11,29 @@ namespace engine {
 
 class TemplateFields;
 
-class RectTransform : public Component {
+class UiRect : public Component {
  public:
-  Vector2 sizeDelta() const { return size_; }
-  void SetSizeDelta(Vector2 size) { size_ = size; }
+  Vec2 rectSize() const { return size_; }
+  void SetSizeDelta(Vec2 size) { size_ = size; }
   // Where the local origin sits inside the rectangle: (0, 0) lower left, (0.5, 0.5) the centre.
-  Vector2 pivot() const { return pivot_; }
-  void SetPivot(Vector2 pivot) { pivot_ = pivot; }
-  Vector2 anchoredPosition() const;
-  void SetAnchoredPosition(Vector2 position);
+  Vec2 pivot() const { return pivot_; }
+  void SetPivot(Vec2 pivot) { pivot_ = pivot; }
+  Vec2 anchorOffset() const;
+  void SetAnchoredPosition(Vec2 position);
 
   // The rectangle in the object's local space.
   Rect rect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
   // A screen point in the rectangle's local space.
-  Vector2 ScreenPointToLocalPoint(Vector2 screenPoint) const;
-  bool ContainsScreenPoint(Vector2 screenPoint) const { return rect().Contains(ScreenPointToLocalPoint(screenPoint)); }
+  Vec2 ScreenPointToLocalPoint(Vec2 screenPoint) const;
+  bool ContainsScreenPoint(Vec2 screenPoint) const { return rect().Contains(ScreenPointToLocalPoint(screenPoint)); }
   // The screen point at the rectangle's centre.
-  Vector2 ScreenCenter() const;
+  Vec2 ScreenCenter() const;
 
   void BindFields(TemplateFields& fields);
 
  private:
-  Vector2 size_{100.0f, 100.0f};
-  Vector2 pivot_{0.5f, 0.5f};
+  Vec2 size_{100.0f, 100.0f};
+  Vec2 pivot_{0.5f, 0.5f};
 };
 
 }  // namespace engine

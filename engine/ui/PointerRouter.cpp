@@ -1,4 +1,4 @@
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerRouter.h"
 
 #include <algorithm>
 #include <array>
@@ -11,9 +11,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FadeGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/PointerTargets.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,7 @@ struct Hit {
 };
 
 struct PointerState {
-  PointerEventData data;
+  PointerEvent data;
   Ref<SceneObject> enter;
   Ref<SceneObject> press;
   Ref<SceneObject> rawPress;
@@ -32,10 +32,10 @@ struct PointerState {
   Ref<SceneObject> lastPress;
   Ref<SceneObject> selected;
   bool eligibleForClick = false;
-  float dragThreshold = EventSystem::kDefaultDragThreshold;
+  float dragThreshold = PointerRouter::kDefaultDragThreshold;
   // Reused by every raycast, so routing allocates nothing in the steady state.
   std::vector<Canvas*> canvases;
-  std::vector<Vector3> canvasPoints;
+  std::vector<Vec3> canvasPoints;
   std::vector<Hit> hits;
 };
 
@@ -66,7 +66,7 @@ bool DrawnAbove(SceneObject* a, SceneObject* b) {
     --i;
     --j;
   }
-  return upA[i - 1]->GetSiblingIndex() > upB[j - 1]->GetSiblingIndex();
+  return upA[i - 1]->IndexInParent() > upB[j - 1]->IndexInParent();
 }
 
 bool Above(const Hit& a, const Hit& b) {
@@ -75,11 +75,11 @@ bool Above(const Hit& a, const Hit& b) {
 }
 
 // The point in the object's local space, or none when a level on the way is flattened to nothing.
-bool ToLocal(const SceneObject& node, Vector3& point) {
+bool ToLocal(const SceneObject& node, Vec3& point) {
   point = point - node.localPosition();
-  const Quaternion rotation = node.localRotation();
-  if (!(rotation == Quaternion::Identity())) point = rotation.Inverse() * point;
-  const Vector3 scale = node.localScale();
+  const Quat rotation = node.localRotation();
+  if (!(rotation == Quat::Identity())) point = rotation.Inverse() * point;
+  const Vec3 scale = node.localScale();
   if (scale.x == 0.0f || scale.y == 0.0f) return false;
   point.x /= scale.x;
   point.y /= scale.y;
@@ -87,7 +87,7 @@ bool ToLocal(const SceneObject& node, Vector3& point) {
 }
 
 // Every hittable graphic under the point, unordered.
-void CollectHits(Vector2 screenPoint, std::vector<Hit>& hits) {
+void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) {
   PointerState& state = State();
   hits.clear();
   Canvas::Topmost(state.canvases);
@@ -95,13 +95,13 @@ void CollectHits(Vector2 screenPoint, std::vector<Hit>& hits) {
   state.canvasPoints.clear();
   for (const Canvas* canvas : state.canvases) {
     const SceneObject& object = canvas->sceneObject();
-    const Vector3 world{screenPoint.x, screenPoint.y, object.position().z};
-    state.canvasPoints.push_back(object.parent() ? object.parent()->InverseTransformPoint(world) : world);
+    const Vec3 world{screenPoint.x, screenPoint.y, object.position().z};
+    state.canvasPoints.push_back(object.parent() ? object.parent()->WorldToLocal(world) : world);
   }
   std::array<const SceneObject*, kMaxDepth> chain{};
   for (const Ref<Graphic>& ref : Graphic::Enabled()) {
     Graphic* graphic = ref.Get();
-    if (!graphic || !graphic->raycastTarget()) continue;
+    if (!graphic || !graphic->pointerTarget()) continue;
     // Up to the nearest canvas; only the graphics of enabled canvases can be hit.
     std::size_t depth = 0;
     std::size_t rank = state.canvases.size();
@@ -113,16 +113,16 @@ void CollectHits(Vector2 screenPoint, std::vector<Hit>& hits) {
       if (rank < state.canvases.size()) break;
     }
     if (rank == state.canvases.size()) continue;
-    Vector3 point = state.canvasPoints[rank];
+    Vec3 point = state.canvasPoints[rank];
     bool flattened = false;
     for (std::size_t level = depth; level-- > 0 && !flattened;) flattened = !ToLocal(*chain[level], point);
     if (flattened || !graphic->rectTransform().rect().Contains({point.x, point.y})) continue;
-    if (!CanvasGroup::AllowsRaycasts(graphic->sceneObject())) continue;
+    if (!FadeGroup::AllowsRaycasts(graphic->sceneObject())) continue;
     hits.push_back({&graphic->sceneObject(), rank});
   }
 }
 
-SceneObject* RunRaycast(Vector2 point, std::vector<SceneObject*>* all) {
+SceneObject* RunRaycast(Vec2 point, std::vector<SceneObject*>* all) {
   std::vector<Hit>& hits = State().hits;
   CollectHits(point, hits);
   if (hits.empty()) return nullptr;
@@ -173,7 +173,7 @@ void HandleEnterExit(SceneObject* entered) {
   PointerState& state = State();
   SceneObject* old = state.enter.Get();
   if (old == entered) return;
-  const PointerEventData& data = state.data;
+  const PointerEvent& data = state.data;
   // Objects above both stay entered.
   SceneObject* common = nullptr;
   if (old && entered) {
@@ -182,44 +182,44 @@ void HandleEnterExit(SceneObject* entered) {
     }
   }
   for (SceneObject* o = old; o && o != common; o = o->parent()) {
-    Execute<IPointerExitHandler>(o, [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    Execute<ExitTarget>(o, [&data](ExitTarget& h) { h.OnExited(data); });
   }
   state.enter = entered;
   for (SceneObject* o = entered; o && o != common; o = o->parent()) {
-    Execute<IPointerEnterHandler>(o, [&data](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    Execute<EnterTarget>(o, [&data](EnterTarget& h) { h.OnEntered(data); });
   }
 }
 
 void Press(SceneObject* hit) {
   PointerState& state = State();
-  PointerEventData& data = state.data;
+  PointerEvent& data = state.data;
   data.pressPosition = data.position;
   data.delta = {};
   data.dragging = false;
   state.eligibleForClick = true;
   HandleEnterExit(hit);
-  state.selected = HandlerObject<ISubmitHandler>(hit);
-  SceneObject* pressed = HandlerObject<IPointerDownHandler>(hit);
+  state.selected = HandlerObject<SubmitTarget>(hit);
+  SceneObject* pressed = HandlerObject<PressTarget>(hit);
   if (pressed) {
     data.pointerPress = pressed;
     data.rawPointerPress = hit;
-    Execute<IPointerDownHandler>(pressed, [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    Execute<PressTarget>(pressed, [&data](PressTarget& h) { h.OnPressed(data); });
   } else {
-    pressed = HandlerObject<IPointerClickHandler>(hit);
+    pressed = HandlerObject<ClickTarget>(hit);
   }
-  const double now = Time::unscaledTime();
-  const bool again = pressed && pressed == state.lastPress.Get() && now - data.clickTime < EventSystem::kClickInterval;
+  const double now = Time::realElapsed();
+  const bool again = pressed && pressed == state.lastPress.Get() && now - data.clickTime < PointerRouter::kClickInterval;
   data.clickCount = again ? data.clickCount + 1 : 1;
   data.clickTime = now;
   state.lastPress = pressed;
   state.press = pressed;
   state.rawPress = hit;
-  state.drag = HandlerObject<IDragHandler>(hit);
+  state.drag = HandlerObject<DragTarget>(hit);
 }
 
 void Drag() {
   PointerState& state = State();
-  PointerEventData& data = state.data;
+  PointerEvent& data = state.data;
   SceneObject* dragged = state.drag.Get();
   if (!dragged || (data.delta.x == 0.0f && data.delta.y == 0.0f)) return;
   if (!data.dragging && (data.position - data.pressPosition).Magnitude() >= state.dragThreshold) {
@@ -228,25 +228,25 @@ void Drag() {
     SceneObject* pressed = state.press.Get();
     if (pressed && pressed != dragged) {
       data.pointerPress = pressed;
-      Execute<IPointerUpHandler>(pressed, [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
+      Execute<ReleaseTarget>(pressed, [&data](ReleaseTarget& h) { h.OnReleased(data); });
       state.eligibleForClick = false;
       state.press.Reset();
       state.rawPress.Reset();
     }
   }
-  if (data.dragging) Execute<IDragHandler>(dragged, [&data](IDragHandler& h) { h.OnDrag(data); });
+  if (data.dragging) Execute<DragTarget>(dragged, [&data](DragTarget& h) { h.OnDragged(data); });
 }
 
 void Release(SceneObject* hit) {
   PointerState& state = State();
-  PointerEventData& data = state.data;
+  PointerEvent& data = state.data;
   SceneObject* pressed = state.press.Get();
   data.pointerPress = pressed;
   data.rawPointerPress = state.rawPress.Get();
-  Execute<IPointerUpHandler>(pressed, [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
-  SceneObject* clicked = HandlerObject<IPointerClickHandler>(hit);
+  Execute<ReleaseTarget>(pressed, [&data](ReleaseTarget& h) { h.OnReleased(data); });
+  SceneObject* clicked = HandlerObject<ClickTarget>(hit);
   if (pressed && pressed == clicked && state.eligibleForClick) {
-    Execute<IPointerClickHandler>(clicked, [&data](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    Execute<ClickTarget>(clicked, [&data](ClickTarget& h) { h.OnClicked(data); });
   }
   state.eligibleForClick = false;
   state.press.Reset();
@@ -258,18 +258,18 @@ void Release(SceneObject* hit) {
 
 }  // namespace
 
-SceneObject* EventSystem::Raycast(Vector2 screenPoint) { return RunRaycast(screenPoint, nullptr); }
+SceneObject* PointerRouter::CastRay(Vec2 screenPoint) { return RunRaycast(screenPoint, nullptr); }
 
-void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<SceneObject*>& hits) {
+void PointerRouter::CastRayAll(Vec2 screenPoint, std::vector<SceneObject*>& hits) {
   hits.clear();
   RunRaycast(screenPoint, &hits);
 }
 
-void EventSystem::Process(const PointerFrame& frame) {
+void PointerRouter::Process(const PointerFrame& frame) {
   if (!frame.down && !frame.held && !frame.up) return;
   PointerState& state = State();
-  PointerEventData& data = state.data;
-  SceneObject* hit = Raycast(frame.position);
+  PointerEvent& data = state.data;
+  SceneObject* hit = CastRay(frame.position);
   data.delta = frame.position - data.position;
   data.position = frame.position;
   data.pointerCurrentRaycast = hit;
@@ -282,25 +282,25 @@ void EventSystem::Process(const PointerFrame& frame) {
   Drag();
 }
 
-void EventSystem::ProcessInput() {
+void PointerRouter::ProcessInput() {
   Process({Input::PointerPosition(), Input::PointerDown(), Input::PointerHeld(), Input::PointerUp()});
 }
 
-void EventSystem::Tap(Vector2 screenPoint) { Process({screenPoint, true, false, true}); }
+void PointerRouter::Tap(Vec2 screenPoint) { Process({screenPoint, true, false, true}); }
 
-bool EventSystem::TapObject(const SceneObject& object) {
-  const RectTransform* rect = object.GetComponent<RectTransform>();
+bool PointerRouter::TapObject(const SceneObject& object) {
+  const UiRect* rect = object.GetComponent<UiRect>();
   if (!rect) {
-    Log::Error("Tap: '" + object.name() + "' has no RectTransform");
+    Log::Error("Tap: '" + object.name() + "' has no UiRect");
     return false;
   }
-  const Vector2 point = rect->ScreenCenter();
-  const SceneObject* hit = Raycast(point);
+  const Vec2 point = rect->ScreenCenter();
+  const SceneObject* hit = CastRay(point);
   Tap(point);
   return hit && hit->IsChildOf(object);
 }
 
-bool EventSystem::TapPath(std::string_view path) {
+bool PointerRouter::TapPath(std::string_view path) {
   const std::size_t slash = path.find('/');
   const std::string_view rootName = path.substr(0, slash);
   const std::string_view below = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
@@ -313,19 +313,19 @@ bool EventSystem::TapPath(std::string_view path) {
   return false;
 }
 
-SceneObject* EventSystem::currentSelected() { return State().selected.Get(); }
+SceneObject* PointerRouter::currentSelected() { return State().selected.Get(); }
 
-void EventSystem::SetSelected(SceneObject* object) { State().selected = object; }
+void PointerRouter::SetSelected(SceneObject* object) { State().selected = object; }
 
-void EventSystem::Submit() {
-  Execute<ISubmitHandler>(State().selected.Get(), [](ISubmitHandler& h) { h.OnSubmit(); });
+void PointerRouter::Submit() {
+  Execute<SubmitTarget>(State().selected.Get(), [](SubmitTarget& h) { h.OnSubmitted(); });
 }
 
-float EventSystem::dragThreshold() { return State().dragThreshold; }
+float PointerRouter::dragThreshold() { return State().dragThreshold; }
 
-void EventSystem::SetDragThreshold(float pixels) { State().dragThreshold = pixels; }
+void PointerRouter::SetDragThreshold(float pixels) { State().dragThreshold = pixels; }
 
-void EventSystem::Reset() {
+void PointerRouter::Reset() {
   State() = PointerState{};
   Canvas::ClearRegistry();
   Graphic::ClearRegistry();

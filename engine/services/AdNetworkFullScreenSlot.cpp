@@ -1,4 +1,4 @@
-#include "engine/services/AdNetworkFullScreenAd.h"
+#include "engine/services/AdNetworkFullScreenSlot.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,23 +8,23 @@
 
 namespace engine {
 
-FullScreenAd::FullScreenAd(AdFormat format, std::string adUnitId, std::optional<ResponseInfo> responseInfo)
-    : format_(format), adUnitId_(std::move(adUnitId)), responseInfo_(std::move(responseInfo)) {}
+FullScreenSlot::FullScreenSlot(AdFormat format, std::string adUnitId, std::optional<FillSource> responseInfo)
+    : format_(format), adUnitId_(std::move(adUnitId)), source_(std::move(responseInfo)) {}
 
-void FullScreenAd::ScheduleLoad(AdFormat format, const std::string& adUnitId,
-                                std::function<void(std::optional<AdError>, std::optional<ResponseInfo>)> answer) {
+void FullScreenSlot::ScheduleLoad(AdFormat format, const std::string& adUnitId,
+                                std::function<void(std::optional<AdFailure>, std::optional<FillSource>)> answer) {
   const AdFormatSettings settings = AdNetwork::Settings(format);
   AdLoadOutcome outcome = AdNetwork::NextLoad(format);
   if (adUnitId.empty() && !outcome.error) outcome.error = "Invalid ad unit id.";
   const double latency = outcome.latency.value_or(settings.loadLatency);
-  std::optional<AdError> error;
-  if (outcome.error) error = AdError{*outcome.error};
+  std::optional<AdFailure> error;
+  if (outcome.error) error = AdFailure{*outcome.error};
   MainThreadQueue::Post(
       [answer = std::move(answer), error = std::move(error), adapter = settings.adapter] {
         if (error) {
           answer(error, std::nullopt);
         } else {
-          answer(std::nullopt, ResponseInfo{adapter});
+          answer(std::nullopt, FillSource{adapter});
         }
       },
       latency);
@@ -32,7 +32,7 @@ void FullScreenAd::ScheduleLoad(AdFormat format, const std::string& adUnitId,
 
 // Like the real network, a presenting ad stays alive until its callbacks are delivered, even when its
 // owner has let it go; only Destroy silences it.
-void FullScreenAd::Post(std::function<void(FullScreenAd&)> step, double delay) {
+void FullScreenSlot::Post(std::function<void(FullScreenSlot&)> step, double delay) {
   MainThreadQueue::Post(
       [ad = shared_from_this(), step = std::move(step)] {
         if (!ad->destroyed_) step(*ad);
@@ -40,18 +40,18 @@ void FullScreenAd::Post(std::function<void(FullScreenAd&)> step, double delay) {
       delay);
 }
 
-void FullScreenAd::Present(std::function<void()> onEarned) {
-  if (!CanShowAd()) {
+void FullScreenSlot::Present(std::function<void()> onEarned) {
+  if (!IsReadyToShow()) {
     const std::string message = destroyed_ ? "The ad was destroyed." : "The ad has already been shown.";
-    Post([message](FullScreenAd& ad) { ad.OnAdFullScreenContentFailed.Invoke(AdError{message}); }, 0.0);
+    Post([message](FullScreenSlot& ad) { ad.OnShowFailed.Invoke(AdFailure{message}); }, 0.0);
     return;
   }
   shown_ = true;
   const AdFormatSettings settings = AdNetwork::Settings(format_);
   const AdShowOutcome outcome = AdNetwork::NextShow(format_);
   if (outcome.error) {
-    const AdError error{*outcome.error};
-    Post([error](FullScreenAd& ad) { ad.OnAdFullScreenContentFailed.Invoke(error); }, 0.0);
+    const AdFailure error{*outcome.error};
+    Post([error](FullScreenSlot& ad) { ad.OnShowFailed.Invoke(error); }, 0.0);
     return;
   }
   const auto& order = settings.callbackOrder;
@@ -61,13 +61,13 @@ void FullScreenAd::Present(std::function<void()> onEarned) {
     const double delay = beforeDisplay ? 0.0 : settings.displayTime;
     if (step == "opened") {
       beforeDisplay = false;
-      Post([](FullScreenAd& ad) { ad.OnAdFullScreenContentOpened.Invoke(); }, 0.0);
+      Post([](FullScreenSlot& ad) { ad.OnShown.Invoke(); }, 0.0);
     } else if (step == "paid") {
-      Post([value = settings.paid](FullScreenAd& ad) { ad.OnAdPaid.Invoke(value); }, delay);
+      Post([value = settings.paid](FullScreenSlot& ad) { ad.OnPaidImpression.Invoke(value); }, delay);
     } else if (step == "earned") {
-      if (onEarned && outcome.earnsReward) Post([onEarned](FullScreenAd&) { onEarned(); }, delay);
+      if (onEarned && outcome.earnsReward) Post([onEarned](FullScreenSlot&) { onEarned(); }, delay);
     } else if (step == "closed") {
-      Post([](FullScreenAd& ad) { ad.OnAdFullScreenContentClosed.Invoke(); }, delay);
+      Post([](FullScreenSlot& ad) { ad.OnDismissed.Invoke(); }, delay);
     }
   }
 }

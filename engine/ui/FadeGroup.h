@@ -9,14 +9,14 @@ namespace engine {
 class SceneObject;
 class TemplateFields;
 
-class CanvasGroup : public Component {
+class FadeGroup : public Component {
  public:
   float alpha() const { return alpha_; }
   // Clamped to [0, 1].
   void SetAlpha(float alpha);
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
-  bool blocksRaycasts() const { return blocksRaycasts_; }
+  bool blocksPointer() const { return blocksRaycasts_; }
   void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
   void BindFields(TemplateFields& fields);
 

@@ -1,4 +1,4 @@
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorGraph.h"
 
 #include "engine/scene/TemplateFields.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/Vector2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 
@@ -16,23 +16,23 @@ class SceneObject;
 
 // One frame of the primary pointer.
 struct PointerFrame {
-  Vector2 position;
+  Vec2 position;
   bool down = false;  // went down this frame
   bool held = false;
   bool up = false;  // went up this frame
 };
 
-class EventSystem {
+class PointerRouter {
  public:
   static constexpr float kDefaultDragThreshold = 10.0f;
   // Unscaled seconds between two presses of one widget that count as one more click.
   static constexpr double kClickInterval = 0.3;
 
   // The topmost widget under the screen point, or none.
-  static SceneObject* Raycast(Vector2 screenPoint);
+  static SceneObject* CastRay(Vec2 screenPoint);
   // Every widget under the screen point, topmost first.
-  static void RaycastAll(Vector2 screenPoint, std::vector<SceneObject*>& hits);
-  static bool IsPointerOverUI(Vector2 screenPoint) { return Raycast(screenPoint) != nullptr; }
+  static void CastRayAll(Vec2 screenPoint, std::vector<SceneObject*>& hits);
+  static bool IsPointerOverUI(Vec2 screenPoint) { return CastRay(screenPoint) != nullptr; }
 
   // Routes one frame of the pointer; a frame with neither press, hold nor release does nothing.
   static void Process(const PointerFrame& frame);
@@ -40,7 +40,7 @@ class EventSystem {
   static void ProcessInput();
 
   // A press and a release at the point within one frame.
-  static void Tap(Vector2 screenPoint);
+  static void Tap(Vec2 screenPoint);
   // Taps the centre of the object's rectangle; true when the widget hit there is the object or lies
   // inside it. An object without a rectangle is not tapped.
   static bool TapObject(const SceneObject& object);

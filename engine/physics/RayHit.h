@@ -2,17 +2,17 @@
 // What a ray cast found: the collider, the world point, the surface normal there and the distance along
 // the ray.
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 
 class Collider;
 
-struct RaycastHit {
+struct RayHit {
   Ref<Collider> collider;
-  Vector3 point;
-  Vector3 normal;
+  Vec3 point;
+  Vec3 normal;
   float distance = 0.0f;
 };
 
