@@ -2,7 +2,9 @@
 // Callables with identity (target object plus member function) and the multicast events built on them.
 //
 // A delegate bound to a `Trackable` target or owner goes quiet once that object is destroyed, so an event
-// never calls a listener whose owner is gone, whatever the order of destruction.
+// never calls a listener whose owner is gone, whatever the order of destruction. Every callback the
+// platform keeps for later (tween completions, frame handlers, posted calls, countdowns, log sinks) is a
+// delegate: one bound to an owner never outlives it.
 
 #include <array>
 #include <atomic>
@@ -29,7 +31,8 @@ class Trackable {
   std::weak_ptr<const void> LifeToken() const { return token_; }
 
  protected:
-  // Ends the object's life for its listeners and handles before its memory goes (deferred destruction).
+  // Ends the object's life for its listeners and handles before its memory goes (deferred destruction,
+  // disposal); delegates bound to it from then on are born quiet.
   void EndLife() { token_.reset(); }
 
  private:

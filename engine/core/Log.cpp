@@ -1,24 +1,72 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <utility>
+
+#include "engine/core/CappedFile.h"
+#include "engine/core/Culture.h"
+#include "engine/core/WallClock.h"
 
 namespace engine {
 namespace {
 
 struct LogState {
-  std::vector<std::pair<Log::SinkId, Log::Sink>> sinks;
-  Log::SinkId nextId = 1;
+  HandlerList<LogLevel, std::string_view> sinks;
   bool stderrEnabled = true;
   bool enabled = true;
-  std::unique_ptr<std::ofstream> file;
+  std::unique_ptr<CappedFile> file;
 };
 
 LogState& State() {
   static LogState state;
   return state;
+}
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }
+
+void AppendEscaped(std::string& out, char c) {
+  switch (c) {
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    default:
+      break;
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  const auto byte = static_cast<unsigned char>(c);
+  out += "\\x";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xf];
+}
+
+std::string Escaped(std::string_view line) {
+  std::string out;
+  out.reserve(line.size() + 8);
+  for (const char c : line) {
+    if (IsControl(c)) {
+      AppendEscaped(out, c);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// "yyyy-MM-dd HH:mm:ss.fff" of the local clock.
+std::string LocalStamp() {
+  const DateTime now = WallClock::NowLocal();
+  return Culture::FormatPadded(now.year, 4) + "-" + Culture::FormatPadded(now.month, 2) + "-" +
+         Culture::FormatPadded(now.day, 2) + " " + Culture::FormatPadded(now.hour, 2) + ":" +
+         Culture::FormatPadded(now.minute, 2) + ":" + Culture::FormatPadded(now.second, 2) + "." +
+         Culture::FormatPadded(now.millisecond, 3);
 }
 
 }  // namespace
@@ -39,35 +87,31 @@ void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
-void Log::Write(LogLevel level, std::string_view line) {
+void Log::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
   if (!state.enabled) return;
+  std::string escaped;
+  if (std::any_of(text.begin(), text.end(), IsControl)) escaped = Escaped(text);
+  const std::string_view line = escaped.empty() ? text : std::string_view(escaped);
   if (state.stderrEnabled) {
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
                  LogLevelName(level).data(), static_cast<int>(line.size()), line.data());
   }
   if (state.file) {
-    *state.file << '[' << LogLevelName(level) << "] " << line << '\n';
-    state.file->flush();
+    std::string fileLine = LocalStamp();
+    fileLine += " [";
+    fileLine += LogLevelName(level);
+    fileLine += "] ";
+    fileLine += line;
+    fileLine += '\n';
+    state.file->Append(fileLine);
   }
-  // A sink may remove itself while it runs; iterate over a copy of the ids.
-  for (std::size_t i = 0; i < state.sinks.size(); ++i) {
-    Log::Sink sink = state.sinks[i].second;
-    sink(level, line);
-  }
+  state.sinks.Run(level, line);
 }
 
-Log::SinkId Log::AddSink(Sink sink) {
-  LogState& state = State();
-  const SinkId id = state.nextId++;
-  state.sinks.emplace_back(id, std::move(sink));
-  return id;
-}
+Log::SinkId Log::AddSink(Sink sink) { return State().sinks.Add(std::move(sink)); }
 
-void Log::RemoveSink(SinkId id) {
-  auto& sinks = State().sinks;
-  std::erase_if(sinks, [id](const auto& entry) { return entry.first == id; });
-}
+void Log::RemoveSink(SinkId id) { State().sinks.Remove(id); }
 
 void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
 
@@ -76,8 +120,8 @@ void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::IsEnabled() { return State().enabled; }
 
 bool Log::OpenFile(const std::string& path) {
-  auto file = std::make_unique<std::ofstream>(path, std::ios::app);
-  if (!*file) {
+  auto file = std::make_unique<CappedFile>(path, kMaxFileBytes, "Log");
+  if (!file->IsOpen()) {
     Error("Cannot open log file " + path);
     return false;
   }

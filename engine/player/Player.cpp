@@ -37,29 +37,19 @@ Player::~Player() {
 Player* Player::Current() { return CurrentPlayer(); }
 
 Player::HandlerId Player::AddPhaseHandler(FramePhase phase, Handler handler) {
-  const HandlerId id = nextId_++;
-  phases_[static_cast<std::size_t>(phase)].push_back({id, std::move(handler)});
-  return id;
+  return phases_[static_cast<std::size_t>(phase)].Add(std::move(handler));
 }
 
 void Player::RemovePhaseHandler(HandlerId id) {
-  for (auto& handlers : phases_) {
-    std::erase_if(handlers, [id](const Entry& e) { return e.id == id; });
-  }
-  std::erase_if(quitHandlers_, [id](const Entry& e) { return e.id == id; });
-  std::erase_if(focusHandlers_, [id](const auto& e) { return e.first == id; });
+  for (auto& handlers : phases_) handlers.Remove(id);
+  quitHandlers_.Remove(id);
+  focusHandlers_.Remove(id);
 }
 
-Player::HandlerId Player::AddQuitHandler(Handler handler) {
-  const HandlerId id = nextId_++;
-  quitHandlers_.push_back({id, std::move(handler)});
-  return id;
-}
+Player::HandlerId Player::AddQuitHandler(Handler handler) { return quitHandlers_.Add(std::move(handler)); }
 
-Player::HandlerId Player::AddFocusHandler(std::function<void(bool)> handler) {
-  const HandlerId id = nextId_++;
-  focusHandlers_.emplace_back(id, std::move(handler));
-  return id;
+Player::HandlerId Player::AddFocusHandler(Delegate<void(bool)> handler) {
+  return focusHandlers_.Add(std::move(handler));
 }
 
 void Player::RunPhase(FramePhase phase) {
@@ -95,12 +85,7 @@ void Player::RunPhase(FramePhase phase) {
       renderer_->RenderFrame();
       break;
   }
-  // Index loop: a handler may register another handler of the same phase, which runs from the next frame.
-  auto& handlers = phases_[static_cast<std::size_t>(phase)];
-  const std::size_t count = handlers.size();
-  for (std::size_t i = 0; i < count && i < handlers.size(); ++i) {
-    handlers[i].handler();
-  }
+  phases_[static_cast<std::size_t>(phase)].Run();
 }
 
 void Player::Step(float frameTime) {
@@ -142,13 +127,12 @@ void Player::Quit() {
   if (quit_) return;
   quit_ = true;
   Scene::SendApplicationQuit();
-  for (const Entry& e : quitHandlers_) e.handler();
+  quitHandlers_.Run();
 }
 
 void Player::SetFocus(bool focused) {
   Scene::SendApplicationFocus(focused);
-  const auto handlers = focusHandlers_;
-  for (const auto& [id, handler] : handlers) handler(focused);
+  focusHandlers_.Run(focused);
 }
 
 void Player::SetPaused(bool paused) { Scene::SendApplicationPause(paused); }

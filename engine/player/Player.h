@@ -17,7 +17,8 @@
 //      actions among them);
 // and, once the frame is over, destroyed scene objects and components are freed.
 // Modules fill the phases by registering handlers; in each phase the scene's or routines' own step runs
-// first, then the handlers in registration order.
+// first, then the handlers in registration order. A handler may add or remove handlers while it runs: one
+// added first runs on the next run of its list, one removed does not run again.
 //
 // Focus, pause and quit reach every active, enabled component (OnFocusChanged, OnPauseChanged,
 // OnQuit) in scene order, then the registered handlers.
@@ -27,8 +28,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
+#include "engine/core/HandlerList.h"
 #include "engine/render/HeadlessRenderer.h"
 
 namespace engine {
@@ -49,8 +50,8 @@ inline constexpr std::size_t kFramePhaseCount = static_cast<std::size_t>(FramePh
 
 class Player {
  public:
-  using Handler = std::function<void()>;
-  using HandlerId = std::uint64_t;
+  using Handler = Delegate<void()>;
+  using HandlerId = engine::HandlerId;
 
   Player();
   ~Player();
@@ -65,7 +66,7 @@ class Player {
   // Run once, in registration order, when the game quits.
   HandlerId AddQuitHandler(Handler handler);
   // Run on every focus change with the new focus.
-  HandlerId AddFocusHandler(std::function<void(bool)> handler);
+  HandlerId AddFocusHandler(Delegate<void(bool)> handler);
 
   // One frame with the given unscaled frame time.
   void Step(float frameTime);
@@ -92,16 +93,11 @@ class Player {
   bool HasQuit() const { return quit_; }
 
  private:
-  struct Entry {
-    HandlerId id;
-    Handler handler;
-  };
   void RunPhase(FramePhase phase);
 
-  std::array<std::vector<Entry>, kFramePhaseCount> phases_;
-  std::vector<Entry> quitHandlers_;
-  std::vector<std::pair<HandlerId, std::function<void(bool)>>> focusHandlers_;
-  HandlerId nextId_ = 1;
+  std::array<HandlerList<>, kFramePhaseCount> phases_;
+  HandlerList<> quitHandlers_;
+  HandlerList<bool> focusHandlers_;
   std::atomic<bool> quitRequested_{false};
   bool quit_ = false;
   HeadlessRenderer headless_;

@@ -1,7 +1,11 @@
 #include "engine/services/MainThreadQueue.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -18,7 +22,6 @@ struct PostedCall {
 
 struct QueueState {
   std::vector<PostedCall> pending;
-  std::vector<PostedCall> running;
   std::uint64_t nextOrder = 0;
 };
 
@@ -39,23 +42,23 @@ void MainThreadQueue::Drain() {
   QueueState& state = State();
   const double now = Time::realElapsed();
   const std::int64_t frame = Time::frameIndex();
-  state.running.clear();
+  // The due calls leave the queue before any runs, so a call may post, drain or reset the queue.
+  std::vector<PostedCall> running;
   auto split = std::stable_partition(state.pending.begin(), state.pending.end(), [&](const PostedCall& p) {
     return !(p.due <= now && p.postedFrame < frame);
   });
-  std::move(split, state.pending.end(), std::back_inserter(state.running));
+  std::move(split, state.pending.end(), std::back_inserter(running));
   state.pending.erase(split, state.pending.end());
-  std::stable_sort(state.running.begin(), state.running.end(), [](const PostedCall& a, const PostedCall& b) {
+  std::stable_sort(running.begin(), running.end(), [](const PostedCall& a, const PostedCall& b) {
     return a.due < b.due || (a.due == b.due && a.order < b.order);
   });
-  for (PostedCall& p : state.running) {
+  for (const PostedCall& p : running) {
     try {
       p.callback();
     } catch (const std::exception& e) {
       Log::Error(std::string("Service callback failed: ") + e.what());
     }
   }
-  state.running.clear();
 }
 
 std::size_t MainThreadQueue::Pending() { return State().pending.size(); }

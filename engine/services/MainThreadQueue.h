@@ -1,17 +1,17 @@
 #pragma once
 // Callbacks that outside-service stand-ins post for the main thread. They are delivered from the frame
 // loop's services phase, after their latency (unscaled seconds) has passed, never inside the call that
-// posted them.
+// posted them. A callback bound to an owner is dropped once that owner is gone.
 
-#include <cstdint>
-#include <functional>
-#include <vector>
+#include <cstddef>
+
+#include "engine/core/Delegate.h"
 
 namespace engine {
 
 class MainThreadQueue {
  public:
-  using Callback = std::function<void()>;
+  using Callback = Delegate<void()>;
 
   // Delivers the callback on the first services phase at least `delaySeconds` of unscaled time from now
   // (a delay of 0 means the next frame). Callbacks due on the same frame run in posting order.

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "engine/core/CappedFile.h"
 #include "engine/services/Telemetry.h"
 
 namespace engine {
@@ -17,21 +17,16 @@ class TelemetryFile {
   // Appends to an existing file.
   TelemetryFile(std::filesystem::path file, std::uintmax_t maxBytes);
 
-  bool IsOpen() const { return out_.is_open(); }
+  bool IsOpen() const { return file_.IsOpen(); }
   // Returns false when the line was not written (too long for the cap, or a write error).
   bool Append(const TelemetryEvent& event);
 
   // The event as one line without its line feed; invalid UTF-8 is replaced, never thrown on.
   static std::string ToLine(const TelemetryEvent& event);
-  static std::filesystem::path RotatedPath(const std::filesystem::path& file);
+  static std::filesystem::path RotatedPath(const std::filesystem::path& file) { return CappedFile::RotatedPath(file); }
 
  private:
-  void Rotate();
-
-  std::filesystem::path file_;
-  std::uintmax_t maxBytes_;
-  std::uintmax_t size_ = 0;
-  std::ofstream out_;
+  CappedFile file_;
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ Tween& Tween::UseRealTime(bool ignore) {
   return *this;
 }
 
-Tween& Tween::WhenDone(std::function<void()> action) {
+Tween& Tween::WhenDone(Delegate<void()> action) {
   onComplete_ = std::move(action);
   return *this;
 }
@@ -41,7 +41,7 @@ void Tween::Kill(bool complete) {
   if (!complete) {
     alive_ = false;
     playing_ = false;
-    onComplete_ = nullptr;
+    onComplete_ = {};
     life_.reset();
     return;
   }
@@ -91,10 +91,10 @@ void Tween::ApplyAt(float loopTime, int loop) {
 void Tween::Finish() {
   alive_ = false;
   playing_ = false;
-  const std::function<void()> action = std::move(onComplete_);
-  onComplete_ = nullptr;
+  const Delegate<void()> action = std::move(onComplete_);
+  onComplete_ = {};
   life_.reset();
-  if (action) action();
+  action();
 }
 
 }  // namespace engine

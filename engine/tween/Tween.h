@@ -1,9 +1,9 @@
 #pragma once
 // One running tween: a value driven from its start to its end over a duration, with an ease, loops, a
 // completion action and a choice of scaled or unscaled time. Tweens are made by `Tweens` and owned by it;
-// callers keep a `TweenHandle`. A tween whose target is destroyed stops silently.
+// callers keep a `TweenHandle`. A tween whose target is destroyed stops silently; a completion action
+// bound to an owner is skipped once that owner is gone.
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/Delegate.h"
@@ -28,7 +28,7 @@ class Tween {
   Tween& WithLoops(int loops, LoopType type = LoopType::Restart);
   // Unscaled time keeps running while the game's time scale is 0.
   Tween& UseRealTime(bool ignore = true);
-  Tween& WhenDone(std::function<void()> action);
+  Tween& WhenDone(Delegate<void()> action);
 
   float duration() const { return duration_; }
   // Seconds into the current loop.
@@ -75,7 +75,7 @@ class Tween {
   bool realTime_ = false;
   bool playing_ = true;
   bool alive_ = true;
-  std::function<void()> onComplete_;
+  Delegate<void()> onComplete_;
   std::shared_ptr<const void> life_ = std::make_shared<char>(0);
 };
 

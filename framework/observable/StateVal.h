@@ -4,13 +4,14 @@
 // observers, depth first, so values built on values stay current.
 //
 // Reads from inside its own first notification see the value just computed instead of starting the
-// first computation again. Dispose unwires it; it must run while the observed sources still exist. A
-// value destroyed without Dispose is skipped by its sources from then on.
+// first computation again. Dispose unwires it from every source, whether or not the source still
+// exists, and for good: a disposed value observes nothing again. A value destroyed without Dispose is
+// skipped by its sources from then on.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Culture.h"
 #include "engine/core/Delegate.h"
@@ -42,12 +43,12 @@ class StateVal : public Subject, public Observer {
   }
   StateVal& Observe(Subject& subject) {
     subject.Register(*this);
-    mObserveredSubjects.push_back(&subject);
+    ++mObserveredSubjects;
     return *this;
   }
   StateVal& Observe(engine::Event<>& changeEvent) {
-    changeEvent.Add(ReComputeHandler());
-    mObserveredEvents.push_back(&changeEvent);
+    changeEvent.Add({static_cast<Observer*>(this), &Observer::ReCompute});
+    ++mObserveredEvents;
     return *this;
   }
 
@@ -76,12 +77,13 @@ class StateVal : public Subject, public Observer {
 
   virtual void Dispose() {
     engine::Log::Info(engine::Culture::Format("Dispose StateVal mObserveredSubjects:{0},mObserveredEvents:{1}",
-                                              static_cast<std::int64_t>(mObserveredSubjects.size()),
-                                              static_cast<std::int64_t>(mObserveredEvents.size())));
-    for (Subject* subject : mObserveredSubjects) subject->UnRegister(*this);
-    mObserveredSubjects.clear();
-    for (engine::Event<>* changeEvent : mObserveredEvents) changeEvent->Remove(ReComputeHandler());
-    mObserveredEvents.clear();
+                                              static_cast<std::int64_t>(mObserveredSubjects),
+                                              static_cast<std::int64_t>(mObserveredEvents)));
+    // Every registration is bound to this value's life, so ending it silences them all without
+    // touching the sources, some of which may be gone.
+    EndLife();
+    mObserveredSubjects = 0;
+    mObserveredEvents = 0;
   }
 
  protected:
@@ -89,16 +91,14 @@ class StateVal : public Subject, public Observer {
   virtual T ComputeVal() { return mComputer ? mComputer() : T{}; }
 
  private:
-  engine::Delegate<void()> ReComputeHandler() { return {static_cast<Observer*>(this), &Observer::ReCompute}; }
-
   T _val{};
   Expr mComputer;
   std::function<void()> OnInited;
   bool inited = false;
   bool initing_ = false;
   bool mForceCompute = false;
-  std::vector<engine::Event<>*> mObserveredEvents;
-  std::vector<Subject*> mObserveredSubjects;
+  std::size_t mObserveredEvents = 0;
+  std::size_t mObserveredSubjects = 0;
 };
 
 }  // namespace Pebblekit

@@ -6,7 +6,7 @@
 
 namespace Pebblekit {
 
-CountDown::CountDown(float target, std::function<void()> action, std::string name)
+CountDown::CountDown(float target, engine::Delegate<void()> action, std::string name)
     : mTargetTime(target), mAction(std::move(action)), mName(std::move(name)) {}
 
 void CountDown::Tick() {
@@ -14,7 +14,7 @@ void CountDown::Tick() {
   _mCurTime += engine::Time::frameDelta();
   if (_mCurTime >= mTargetTime) {
     _mCurTime = 0.0f;
-    if (mAction) mAction();
+    mAction();
   }
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // A repeating timer its owner ticks once per frame on scaled frame time. Each time the count reaches the
 // target the action runs and the count restarts from 0 (the excess is dropped); at most once per tick.
+// An action bound to an owner stays quiet once that owner is gone.
 
-#include <functional>
 #include <string>
+
+#include "engine/core/Delegate.h"
 
 namespace Pebblekit {
 
 class CountDown {
  public:
-  CountDown(float target, std::function<void()> action, std::string name);
+  CountDown(float target, engine::Delegate<void()> action, std::string name);
 
   void Tick();
   // Count back to 0; enabled or not stays as it is.
@@ -33,7 +35,7 @@ class CountDown {
 
   bool mEnable = true;
   float mTargetTime;
-  std::function<void()> mAction;
+  engine::Delegate<void()> mAction;
   std::string mName;
 
  private:

@@ -57,10 +57,14 @@ class HeadlessRunTest : public ::testing::Test {
 
   int Run(const std::vector<std::string>& extra) { return Wait(Start(extra)); }
 
+  // The log file's lines without the local time that starts each.
   std::vector<std::string> LogLines() const {
     std::ifstream in(dir / "tidewell.log");
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t text = line.find(" [");
+      lines.push_back(text == std::string::npos ? line : line.substr(text + 1));
+    }
     return lines;
   }
 

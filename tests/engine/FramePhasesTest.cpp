@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "SceneFixture.h"
 #include "engine/routine/Routine.h"
 #include "engine/services/MainThreadQueue.h"
@@ -49,4 +51,38 @@ TEST_F(SceneTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
                               "tweens", "render", "routine end of frame", "end handler"}));
   EXPECT_EQ(awaitingFreeAtEnd, 1u);
   EXPECT_EQ(engine::Scene::DestroyedAwaitingFree(), 0u);
+}
+
+// A handler may add and remove handlers of its own list while it runs: an added one first runs on the
+// next run, a removed one never again, and the others keep their turn.
+TEST_F(SceneTest, HandlersMayChangeTheirOwnListWhileItRuns) {
+  using Add = std::function<engine::Player::HandlerId(engine::Player::Handler)>;
+  const auto fill = [this](const Add& add) {
+    add([this, add, tag = std::string("adder, with a capture too long to sit inside the handler")] {
+      for (int i = 0; i < 8; ++i) add([this] { journal.push_back("added"); });
+      journal.push_back(tag);
+    });
+    auto self = std::make_shared<engine::Player::HandlerId>();
+    *self = add([this, self] {
+      journal.push_back("once");
+      player.RemovePhaseHandler(*self);
+    });
+    add([this] { journal.push_back("last"); });
+  };
+  const Journal firstRun{"adder, with a capture too long to sit inside the handler", "once", "last"};
+
+  fill([this](engine::Player::Handler h) { return player.AddPhaseHandler(FramePhase::Tick, std::move(h)); });
+  journal.clear();
+  player.Step(0.1f);
+  EXPECT_EQ(journal, firstRun);
+  journal.clear();
+  player.Step(0.1f);
+  Journal secondRun{firstRun[0], "last"};
+  secondRun.insert(secondRun.end(), 8, "added");
+  EXPECT_EQ(journal, secondRun);
+
+  fill([this](engine::Player::Handler h) { return player.AddQuitHandler(std::move(h)); });
+  journal.clear();
+  player.Quit();
+  EXPECT_EQ(journal, firstRun);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -48,4 +49,18 @@ TEST_F(MainThreadQueueTest, PostedWhileDrainingWaitsAndThrowingCallbackDoesNotSt
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "boom"));
   player.Step(0.1f);
   EXPECT_EQ(got, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(MainThreadQueueTest, ACallbackMayResetTheQueue) {
+  engine::Player player;
+  std::vector<std::string> got;
+  const std::string tag = "reset by a callback whose capture lives on the heap";
+  engine::MainThreadQueue::Post([&got, tag] {
+    engine::MainThreadQueue::Reset();
+    got.push_back(tag);
+  });
+  engine::MainThreadQueue::Post([&got] { got.push_back("dropped by the reset"); }, 1.0);
+  player.Step(0.1f);
+  EXPECT_EQ(got, (std::vector<std::string>{tag}));
+  EXPECT_EQ(engine::MainThreadQueue::Pending(), 0u);
 }

@@ -365,3 +365,30 @@ TEST_F(WindowTest, ASecondUIRootDestroysItself) {
 }
 
 }  // namespace
+
+TEST_F(WindowTest, AWindowDestroyedDuringItsOpenTweenIsNotCalledAndOpensAgainAsOneEntry) {
+  Register<WinA>({.open = OpenAnimType::Scale, .animTime = 0.3f});
+  WinA::OpenWindow();
+  Frames(2);
+  // The tween drives the object, which lives on; the window component goes.
+  WinA::Instance()->Destroy();
+  Frames(10);
+  EXPECT_EQ(Take(), (Journal{"WinA.InitCtrl", "WinA.OnPreOpen", "WinA.InitMsg"}));
+
+  WinA::OpenWindow();
+  Frames(10);
+  EXPECT_EQ(Take(), (Journal{"WinA.InitCtrl", "WinA.OnPreOpen", "WinA.InitMsg", "WinA.OnOpen"}));
+  EXPECT_EQ(WindowMgr::Instance().mOpenWinNames, (std::vector<std::string>{"WinA"}));
+  EXPECT_EQ(WindowMgr::Instance().mOpenedWinNum(), 1);
+}
+
+TEST_F(WindowTest, AWindowThatLostItsSettingsIsLoggedAndNotOpened) {
+  Register<WinA>();
+  WinA* window = WinA::Instance();
+  window->windowInfo()->Destroy();
+  engine::LogCapture log;
+  WinA::OpenWindow();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "open window fail window has no WindowInfo WinA"));
+  EXPECT_FALSE(window->hasOpen);
+  EXPECT_TRUE(WindowMgr::Instance().mOpenWinNames.empty());
+}

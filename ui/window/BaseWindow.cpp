@@ -143,11 +143,12 @@ void BaseWindow::Track(engine::Tween* tracked, void (BaseWindow::*done)()) {
     return;
   }
   tracked->UseRealTime();
-  tracked->WhenDone([this, done] {
+  // Bound to the window: a window destroyed while its tween runs is not called when the tween ends.
+  tracked->WhenDone(engine::Delegate<void()>(*this, [this, done] {
     (this->*done)();
     // The hook may have started the next tween; that one stays tracked.
     if (!tweener.IsActive()) tweener.Reset();
-  });
+  }));
   tweener = *tracked;
 }
 

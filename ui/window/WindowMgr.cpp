@@ -100,8 +100,14 @@ void WindowMgr::OpenWindow(const std::string& name, AddWindow add) {
     engine::Log::Info("open window is open " + name);
     return;
   }
-  const int group = window->windowInfo()->group;
-  if (group != 0) CloseGroupWindow(group);
+  const TQArt::WindowInfo* info = window->windowInfo();
+  if (!info) {
+    engine::Log::Error("open window fail window has no WindowInfo " + name);
+    return;
+  }
+  if (info->group != 0) CloseGroupWindow(info->group);
+  // A window destroyed while open left its name behind; the window made again is listed once.
+  std::erase(mOpenWinNames, name);
   mOpenWinNames.push_back(name);
   window->sceneObject().MoveToLast();
   window->DoOpen();

@@ -188,6 +188,22 @@ TEST_F(ObservableTest, DestroyedStateValIsSkippedByItsSources) {
   EXPECT_EQ(profit.ObserverCount(), 0u);
 }
 
+TEST_F(ObservableTest, DisposeAfterItsSourcesAreGoneUnwiresTheRest) {
+  Subject kept;
+  StateVal<int> value;
+  int runs = 0;
+  value.BindExpr([&] { return ++runs; }).Observe(kept);
+  {
+    Subject gone;
+    engine::Event<> goneEvent;
+    value.Observe(gone).Observe(goneEvent);
+  }
+  value.Dispose();
+  kept.Notify();
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(kept.ObserverCount(), 0u);
+}
+
 TEST_F(ObservableTest, CachedValComputesOnceUnlessNull) {
   int runs = 0;
   std::shared_ptr<int> result;
