@@ -14,9 +14,9 @@
 //
 // A template that is no valid JSON, has a member of the wrong kind, names an unknown component type or
 // nests scene objects more than 64 levels deep is reported with its path and the reason, and is not
-// loaded. When it loads it is checked by building
-// it once, inactive: fields that do not fit, unknown fields and references that lead nowhere are
-// reported (the template still loads; those fields keep their defaults).
+// loaded. When it loads it is checked by building it once, inactive: fields that do not fit, unknown
+// fields and references that lead nowhere are reported (the template still loads; those fields keep
+// their defaults).
 
 #include <cstddef>
 #include <memory>
