@@ -1,4 +1,5 @@
-// Loading a config table of 10,000 rows and ten columns, from its file into records.
+// Loading a config table of 10,000 rows and ten columns, from its file into records; parsing a table whose
+// field line is far wider than its rows.
 
 #include <benchmark/benchmark.h>
 
@@ -73,5 +74,20 @@ void BM_LoadTenThousandRows(benchmark::State& state) {
   std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_LoadTenThousandRows)->Unit(benchmark::kMillisecond);
+
+// A field line of 50,000 columns over 2,000 rows of two cells: about 110 KB of text.
+void BM_ParseWideFieldLine(benchmark::State& state) {
+  engine::Log::SetStderrEnabled(false);
+  std::string text = "wide\nIndex";
+  for (int i = 0; i < 50'000; ++i) text += "\tc";
+  text += '\n';
+  for (int i = 1; i <= 2'000; ++i) text += std::to_string(i) + "\tn\n";
+  for (auto _ : state) {
+    ParsedTable table = D2TableMgr::LoadTableByText("wide", text, 2, 3);
+    if (table.Size() != 2'000) state.SkipWithError("rows lost");
+    benchmark::DoNotOptimize(table);
+  }
+}
+BENCHMARK(BM_ParseWideFieldLine)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -469,7 +469,7 @@ std::string Culture::Format(std::string_view pattern, std::span<const FormatArg>
     int width = 0;
     const bool indexOk = !inner.empty() && IsDigit(inner[0]) && ReadWhole(inner, index);
     const bool alignOk = align.empty() || ((align[0] == '-' || IsDigit(align[0])) && ReadWhole(align, width) &&
-                                           std::abs(width) <= kMaxWidth);
+                                           width >= -kMaxWidth && width <= kMaxWidth);
     if (!indexOk || !alignOk || index >= args.size()) {
       out.append(whole);
       continue;

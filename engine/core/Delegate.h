@@ -168,12 +168,16 @@ class Event {
   bool Remove(const Handler& handler) {
     if (!list_) return false;
     for (std::size_t i = list_->size(); i-- > 0;) {
-      if ((*list_)[i] == handler) {
-        auto next = std::make_shared<std::vector<Handler>>(*list_);
-        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-        list_ = std::move(next);
-        return true;
-      }
+      if ((*list_)[i] == handler) return RemoveAt(i);
+    }
+    return false;
+  }
+
+  // Removes the first listener equal to the handler; returns whether one was found.
+  bool RemoveFirst(const Handler& handler) {
+    if (!list_) return false;
+    for (std::size_t i = 0; i < list_->size(); ++i) {
+      if ((*list_)[i] == handler) return RemoveAt(i);
     }
     return false;
   }
@@ -213,6 +217,13 @@ class Event {
   }
 
  private:
+  bool RemoveAt(std::size_t i) {
+    auto next = std::make_shared<std::vector<Handler>>(*list_);
+    next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+    list_ = std::move(next);
+    return true;
+  }
+
   std::shared_ptr<std::vector<Handler>> CopyLive() const {
     auto next = std::make_shared<std::vector<Handler>>();
     if (list_) {

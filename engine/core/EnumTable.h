@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -51,9 +53,11 @@ class EnumTable {
     const auto* entry = data_.Find(static_cast<std::int64_t>(value));
     return entry ? entry->name : std::to_string(static_cast<std::int64_t>(value));
   }
+  // A member name, or a decimal number within the range of E's underlying type.
   std::optional<E> Parse(std::string_view text, bool ignoreCase = true) const {
+    using Underlying = std::underlying_type_t<E>;
     const auto v = data_.Parse(text, ignoreCase);
-    if (!v) return std::nullopt;
+    if (!v || !std::in_range<Underlying>(*v)) return std::nullopt;
     return static_cast<E>(*v);
   }
 

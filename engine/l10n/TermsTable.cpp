@@ -89,6 +89,7 @@ TermsTable TermsTable::Parse(std::string_view tableName, std::string_view text) 
     }
     table.terms_.Set(term, std::move(texts));
   }
+  if (!headerRead) Log::Error("Terms table " + std::string(tableName) + " is empty; no term is read");
   return table;
 }
 

@@ -15,9 +15,10 @@ namespace engine {
 
 class TermsTable {
  public:
-  // Parses the text; faults are logged with the table's name and the line number: a header that does
-  // not start with "Term" or names no language gives an empty table; a language named twice keeps its
-  // first column; a term given twice keeps its first line; cells beyond the last language are dropped.
+  // Parses the text; faults are logged with the table's name and the line number: a text without a
+  // header, or a header that does not start with "Term" or names no language, gives an empty table; a
+  // language named twice keeps its first column; a term given twice keeps its first line; cells beyond
+  // the last language are dropped.
   static TermsTable Parse(std::string_view tableName, std::string_view text);
 
   // The languages, in column order.

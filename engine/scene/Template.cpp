@@ -33,9 +33,16 @@ bool ReadVector(const nlohmann::json& json, Vec3& out) {
   return true;
 }
 
-// Reads one scene object and its subtree; false with the reason (naming the object) when it does not fit.
-bool ParseNode(const nlohmann::json& json, TemplateNode& node, const std::string& where, std::size_t& count,
-               std::string& error) {
+// Deepest nesting of scene objects, the root being level 1; building and freeing trees recurses per level.
+constexpr int kMaxLevels = 64;
+
+// Reads one scene object, at `level`, and its subtree; false with the reason (naming the object) when it
+// does not fit.
+bool ParseNode(const nlohmann::json& json, TemplateNode& node, const std::string& where, int level,
+               std::size_t& count, std::string& error) {
+  if (level > kMaxLevels) {
+    return Fail(error, "scene objects nested deeper than " + std::to_string(kMaxLevels) + " levels");
+  }
   if (!json.is_object()) return Fail(error, where + " is not a JSON object");
   ++count;
   for (const auto& [key, value] : json.items()) {
@@ -87,7 +94,7 @@ bool ParseNode(const nlohmann::json& json, TemplateNode& node, const std::string
         const auto childName = childJson.is_object() ? childJson.find("name") : childJson.end();
         const std::string label =
             childName != childJson.end() && childName->is_string() ? childName->get<std::string>() : child.name;
-        if (!ParseNode(childJson, child, where + "/" + label, count, error)) return false;
+        if (!ParseNode(childJson, child, where + "/" + label, level + 1, count, error)) return false;
       }
     } else {
       return Fail(error, where + ": unknown member " + key);
@@ -108,7 +115,7 @@ std::shared_ptr<const Template> Template::Parse(std::string_view json, std::stri
   loaded->path_ = std::string(path);
   loaded->root_.name = ShortName(path);
   std::string error;
-  if (!ParseNode(parsed, loaded->root_, loaded->root_.name.empty() ? "root" : loaded->root_.name,
+  if (!ParseNode(parsed, loaded->root_, loaded->root_.name.empty() ? "root" : loaded->root_.name, 1,
                  loaded->objectCount_, error)) {
     Log::Error("Template " + std::string(path) + " not loaded: " + error);
     return nullptr;

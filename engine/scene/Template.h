@@ -12,10 +12,11 @@
 // angles in degrees) to none and the local scale to one. A component's "type" is the name it was
 // registered under (ComponentRegistry); its "fields" are read by its BindFields (TemplateFields).
 //
-// A template that is no valid JSON, has a member of the wrong kind or names an unknown component type
-// is reported with its path and the reason, and is not loaded. When it loads it is checked by building
-// it once, inactive: fields that do not fit, unknown fields and references that lead nowhere are
-// reported (the template still loads; those fields keep their defaults).
+// A template that is no valid JSON, has a member of the wrong kind, names an unknown component type or
+// nests scene objects more than 64 levels deep is reported with its path and the reason, and is not
+// loaded. When it loads it is checked by building it once, inactive: fields that do not fit, unknown
+// fields and references that lead nowhere are reported (the template still loads; those fields keep
+// their defaults).
 
 #include <cstddef>
 #include <memory>

@@ -10,8 +10,10 @@
 // (deferred dispatches that follow the live list see it from the next dispatch).
 
 #include <any>
+#include <cmath>
 #include <deque>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -45,9 +47,9 @@ class Data : public GenericData {
     initialized = true;
   }
 
-  // Changed means old != new, so for pointers null to null is no change.
+  // Changed means old != new, so for pointers null to null is no change, and NaN to NaN is none either.
   virtual void SetValue(T value, const ObjectAction* silentSubscriber = nullptr) {
-    const bool changed = !(_value == value);
+    const bool changed = !Same(_value, value);
     _value = std::move(value);
     if (changed) Trigger(_value, silentSubscriber);
   }
@@ -119,6 +121,13 @@ class Data : public GenericData {
   };
 
   static const T* Typed(const std::any& obj) { return std::any_cast<T>(&obj); }
+
+  static bool Same(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (std::isnan(a) && std::isnan(b)) return true;
+    }
+    return a == b;
+  }
 
   static void Append(ListPtr& list, const Action& action) {
     auto next = std::make_shared<List>(*list);

@@ -55,11 +55,12 @@ class BaseDataMgr : public TQSingletonBehaviour<T> {
     NotInitialised("Global_Lauguage");
     return {};
   }
-  // Stores the language, hands it to the localisation library, then broadcasts the setting change.
+  // Hands the language to the localisation library, then stores it and broadcasts the setting change. A
+  // language the library refuses (not enabled) is neither stored nor broadcast.
   void SetLaungue(const std::string& language) {
     if (!mKeyLanguage) return NotInitialised("Global_Lauguage");
+    if (!engine::Localization::SetCurrentLanguage(language)) return;
     mKeyLanguage->SetVal(language);
-    engine::Localization::SetCurrentLanguage(language);
     EventManager::Broadcast(SettingChangeEvent(mKeyLanguage->Key()));
   }
   GameMainStatus mStatus() const { return _mGameStatus; }

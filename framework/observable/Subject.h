@@ -16,8 +16,8 @@ class Subject {
   virtual ~Subject() = default;
 
   void Register(Observer& observer) { mObservers.Add(Handler(observer)); }
-  // Removes one registration of the observer, if it has any.
-  void UnRegister(Observer& observer) { mObservers.Remove(Handler(observer)); }
+  // Removes the observer's first registration, if it has any.
+  void UnRegister(Observer& observer) { mObservers.RemoveFirst(Handler(observer)); }
   void Notify() const { mObservers.Invoke(); }
   std::size_t ObserverCount() const { return mObservers.Count(); }
 

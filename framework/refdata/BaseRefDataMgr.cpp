@@ -1,5 +1,7 @@
 #include "framework/refdata/BaseRefDataMgr.h"
 
+#include <exception>
+
 #include "engine/resources/Resources.h"
 
 void BaseRefDataMgr::Load_RefData(std::string_view filePath,
@@ -10,4 +12,12 @@ void BaseRefDataMgr::Load_RefData(std::string_view filePath,
   }
   if (!resource) engine::Log::Error("Failed Load_RefData from " + std::string(filePath));
   callback(resource);
+}
+
+void BaseRefDataMgr::RunLoad(std::string_view path, const std::function<void()>& load) {
+  try {
+    load();
+  } catch (const std::exception& failure) {
+    engine::Log::Error("LoadTable " + std::string(path) + " failed: " + failure.what());
+  }
 }

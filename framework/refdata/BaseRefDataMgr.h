@@ -75,8 +75,14 @@ class BaseRefDataMgr {
   template <typename K, typename R>
   static void LoadCounted(RefDictionary<K, R>& table, const std::string& path) {
     const PendingLoad pending;
-    Load_RefData(path, [&table](const std::optional<TextResource>& resource) {
-      D2TableMgr::LoadByTable(table, D2TableMgr::LoadTable(resource, 2, 3));
+    RunLoad(path, [&table, &path] {
+      Load_RefData(path, [&table](const std::optional<TextResource>& resource) {
+        D2TableMgr::LoadByTable(table, D2TableMgr::LoadTable(resource, 2, 3));
+      });
     });
   }
+
+  // Runs one table's load; a failure that no row handles (such as running out of memory while parsing)
+  // is logged with the table's path and the reason instead of escaping.
+  static void RunLoad(std::string_view path, const std::function<void()>& load);
 };

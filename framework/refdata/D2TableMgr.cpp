@@ -9,10 +9,12 @@
 
 namespace {
 
+// The first `count` pieces, trimmed; fewer when the line has fewer.
 std::vector<std::string> TrimmedCells(const std::vector<std::string_view>& pieces, std::size_t count) {
+  const std::size_t kept = std::min(count, pieces.size());
   std::vector<std::string> cells;
-  cells.reserve(count);
-  for (std::size_t i = 0; i < std::min(count, pieces.size()); ++i) cells.emplace_back(TrimWhiteSpace(pieces[i]));
+  cells.reserve(kept);
+  for (std::size_t i = 0; i < kept; ++i) cells.emplace_back(TrimWhiteSpace(pieces[i]));
   return cells;
 }
 
@@ -45,11 +47,7 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
       continue;
     }
     if (number < contentLine) continue;
-    if (!columns) {
-      engine::Log::Error(
-          engine::Culture::Format("ParseTable fieldCnt null(fieldLine: {0}), name: {1}", fieldLine, tableName));
-      return table;
-    }
+    if (!columns) break;
     if (pieces.size() <= 1 && pieces.size() < columns->Count()) {
       engine::Log::Error(engine::Culture::Format("这是一个空行,表:{0} , 行:{1}", tableName, number));
       continue;
@@ -61,6 +59,12 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
       continue;
     }
     table.Set(key, TableRow(columns, TrimmedCells(pieces, columns->Count())));
+  }
+  if (number == 0) {
+    engine::Log::Error("ParseTable empty, name: " + std::string(tableName));
+  } else if (!columns) {
+    engine::Log::Error(
+        engine::Culture::Format("ParseTable fieldCnt null(fieldLine: {0}), name: {1}", fieldLine, tableName));
   }
   return table;
 }

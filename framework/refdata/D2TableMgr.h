@@ -45,10 +45,12 @@ class D2TableMgr {
   template <typename K, typename R>
   static void LoadGenericLineBySelf(RefDictionary<K, R>& table, const TableRow& row, int line) {
     auto record = std::make_unique<R>();
-    const K key = ParseKey<K>(row.Find(record->GetFirstKeyName()));
+    record->line = line;
+    const std::optional<K> key = ParseKey<K>(*record, row);
+    if (!key) return;
     record->LoadByLine(row, line);
     RefBase::ClearData();
-    table.Set(key, std::move(record));
+    table.Set(*key, std::move(record));
   }
 
   // The record class's name without its first three letters, lower-cased: "factory" for RefFactory.
@@ -61,10 +63,18 @@ class D2TableMgr {
  private:
   static void SkipRow(std::string_view name, int counter, std::string_view failure);
 
+  // The row's key. An int key that is missing or no number logs the data-entry error and gives none, so
+  // the row is skipped; an enumeration or text key that does not parse fails the row.
   template <typename K>
-  static K ParseKey(const std::string* keyText) {
+  static std::optional<K> ParseKey(const RefBase& record, const TableRow& row) {
+    const std::string_view keyName = record.GetFirstKeyName();
+    const std::string* keyText = row.Find(keyName);
     if constexpr (std::is_same_v<K, int>) {
-      return keyText ? engine::Culture::ParseInt(*keyText).value_or(0) : 0;
+      if (keyText) {
+        if (const auto key = engine::Culture::ParseInt(*keyText)) return *key;
+      }
+      record.LogDataEntryError(keyName, keyText ? std::string_view(*keyText) : std::string_view());
+      return std::nullopt;
     } else if constexpr (std::is_enum_v<K>) {
       if (!keyText) throw std::invalid_argument("The key column is missing.");
       const auto member = engine::ParseEnum<K>(*keyText);

@@ -116,10 +116,12 @@ class RefBase {
 
   static void ClearData() { lineValue = nullptr; }
 
+  // The data-entry error for a cell of this record's row.
+  void LogDataEntryError(std::string_view column, std::string_view text) const;
+
  private:
   // The cell of the row being read; null, after the data-entry error, when the column is absent.
   const std::string* Cell(std::string_view key) const;
-  void LogDataEntryError(std::string_view column, std::string_view text) const;
   static void LogEnumError(std::string_view column, std::string_view enumName, std::string_view text);
   static void LogListError(const std::string& line);
   static void LogParseFailure(std::string_view type, std::string_view text, const std::string& reason);

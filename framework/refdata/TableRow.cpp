@@ -14,10 +14,13 @@ std::ptrdiff_t TableColumns::IndexOf(std::string_view name) const {
 
 TableRow::TableRow(std::shared_ptr<const TableColumns> columns, std::vector<std::string> cells)
     : columns_(std::move(columns)), cells_(std::move(cells)) {
-  cells_.resize(columns_->Count());
+  if (cells_.size() > columns_->Count()) cells_.resize(columns_->Count());
 }
 
 const std::string* TableRow::Find(std::string_view column) const {
+  static const std::string kMissingCell;
   const std::ptrdiff_t index = columns_->IndexOf(column);
-  return index < 0 ? nullptr : &cells_[static_cast<std::size_t>(index)];
+  if (index < 0) return nullptr;
+  const auto cell = static_cast<std::size_t>(index);
+  return cell < cells_.size() ? &cells_[cell] : &kMissingCell;
 }

@@ -24,9 +24,10 @@ class TableColumns {
   std::vector<std::string> names_;
 };
 
+// A row keeps only the cells its line had, so a wide field line costs nothing per row.
 class TableRow {
  public:
-  // Cells beyond the last column are dropped; missing ones are empty.
+  // Cells beyond the last column are dropped; missing ones read as empty.
   TableRow(std::shared_ptr<const TableColumns> columns, std::vector<std::string> cells);
 
   // The cell of the named column, or null when the table has no such column.

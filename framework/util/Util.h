@@ -45,6 +45,8 @@ class Util {
   static std::string ShortStr(double num, bool showDecimal, bool isFloor);
   static std::string ShortStr(float num, bool showDecimal, bool isFloor);
   static std::string ShortStr(int num, bool isFloor);
+  // A fractional number needs its showDecimal flag: no narrowing to the int form.
+  static std::string ShortStr(double num, bool isFloor) = delete;
   // num x 100 rounded half to even, then "%".
   static std::string PercentStr(double num);
   static std::string PercentStr(float num);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ TEST(EnumTable, NamesValuesAndParsing) {
   EXPECT_EQ(engine::ParseEnum<Sparse>(" 89 "), Sparse::Next);
   EXPECT_EQ(engine::ParseEnum<Sparse>("-3"), Sparse::Neg);
   EXPECT_EQ(engine::ParseEnum<Sparse>("nope"), std::nullopt);
+  // A number outside int fails rather than wrapping round onto a member.
+  EXPECT_EQ(engine::ParseEnum<Sparse>("4294967384"), std::nullopt);
+  EXPECT_EQ(engine::ParseEnum<Sparse>("-2147483648"), static_cast<Sparse>(std::numeric_limits<int>::min()));
+  EXPECT_EQ(engine::ParseEnum<Sparse>("-2147483649"), std::nullopt);
   EXPECT_EQ(engine::EnumName(static_cast<Sparse>(7)), "7");
   EXPECT_EQ(engine::EnumTableFor<Sparse>().TypeName(), "Sparse");
   EXPECT_EQ(engine::EnumName(Holder::Kind::Beta), "Beta");

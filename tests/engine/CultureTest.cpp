@@ -241,6 +241,8 @@ TEST(CultureTest, FormatCopiesStrayBracesAndBadPlaceholders) {
       {"{99999999999999999999}", "{99999999999999999999}"},
       {"{0,9999999999}", "{0,9999999999}"},
       {"{0,2000000}", "{0,2000000}"},
+      {"{0,-2000000}", "{0,-2000000}"},
+      {"{0,-2147483648}", "{0,-2147483648}"},
   };
   for (const auto& [pattern, text] : cases) EXPECT_EQ(Culture::Format(pattern, 7), text) << pattern;
 }

@@ -174,10 +174,19 @@ TEST_F(TemplateTest, FieldsAreReadBeforeAwakeAndAnInactiveRootWakesWhenActivated
   EXPECT_EQ(Panel::woke, (std::vector<std::string>{"S(Clone):s:-"}));
 }
 
+// Scene objects nested `levels` deep, the root included.
+std::string Nested(int levels) {
+  std::string json;
+  for (int i = 1; i < levels; ++i) json += R"({"children": [)";
+  json += "{}";
+  for (int i = 1; i < levels; ++i) json += "]}";
+  return json;
+}
+
 TEST_F(TemplateTest, TemplatesThatDoNotFitAreReportedWithPathAndReasonAndTheOthersStillLoad) {
   struct Case {
     const char* file;
-    const char* json;
+    std::string json;
     const char* reason;
   };
   const Case cases[] = {
@@ -188,9 +197,12 @@ TEST_F(TemplateTest, TemplatesThatDoNotFitAreReportedWithPathAndReasonAndTheOthe
       {"Bad/Member", R"({"colour": "red"})", "unknown member colour"},
       {"Bad/Children", R"({"children": {}})", "children is not an array"},
       {"Bad/NoType", R"({"components": [{"fields": {}}]})", "a component has no type"},
+      {"Bad/Deep", Nested(10'000), "scene objects nested deeper than 64 levels"},
+      {"Bad/JustTooDeep", Nested(65), "scene objects nested deeper than 64 levels"},
   };
   for (const Case& c : cases) assets.Write(std::string(c.file) + ".json", c.json);
   assets.Write("Good.json", R"({"components": [{"type": "Test.Button"}]})");
+  assets.Write("Deepest.json", Nested(64));
 
   for (const Case& c : cases) {
     engine::LogCapture log;
@@ -204,6 +216,7 @@ TEST_F(TemplateTest, TemplatesThatDoNotFitAreReportedWithPathAndReasonAndTheOthe
     EXPECT_EQ(log.Lines().size(), 1u) << "reported once: " << c.file;
   }
   EXPECT_TRUE(engine::Template::Load("Good"));
+  EXPECT_TRUE(engine::Template::Load("Deepest"));
   engine::LogCapture quiet;
   EXPECT_FALSE(engine::Template::Load("Missing/Template"));
   EXPECT_TRUE(quiet.Lines().empty());

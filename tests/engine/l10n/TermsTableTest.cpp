@@ -51,11 +51,11 @@ TEST_F(TermsTableParse, UnreadLanguageColumnsKeepTheCellsInPlace) {
 }
 
 TEST_F(TermsTableParse, ABadHeaderReadsNothing) {
-  for (const char* text : {"Key\tEnglish\nYes\tYes\n", "Term\nYes\n", ""}) {
+  for (const char* text : {"Key\tEnglish\nYes\tYes\n", "Term\nYes\n", "", " \r\n\n"}) {
     LogCapture log;
     const TermsTable table = TermsTable::Parse("T", text);
     EXPECT_TRUE(table.Terms().empty()) << text;
     EXPECT_FALSE(table.HasTerm("Yes")) << text;
-    EXPECT_EQ(log.Count("Terms table T"), std::string(text).empty() ? 0u : 1u) << text;
+    EXPECT_EQ(log.Count("Terms table T"), 1u) << text;
   }
 }

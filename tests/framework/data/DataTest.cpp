@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,18 @@ TEST_F(DataTest, ImmediateAtOnceDeferredAtTheNextTick) {
   EXPECT_EQ(calls, (Calls{"now:6", "later:6"}));
   NextFrame();
   EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(DataTest, NaNOverNaNIsNoChange) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  Pebblekit::FloatData data(nan);
+  int triggers = 0;
+  data.SubscribeImmediate(Data<float>::Action([&triggers](const float&) { ++triggers; }), false);
+  data.SetValue(nan);
+  EXPECT_EQ(triggers, 0);
+  data.SetValue(1.0f);
+  data.SetValue(nan);
+  EXPECT_EQ(triggers, 2);
 }
 
 TEST_F(DataTest, DeferredChangesArriveInChangeOrderAndEndOnTheLatest) {

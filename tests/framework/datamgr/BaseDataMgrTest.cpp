@@ -88,6 +88,18 @@ TEST_F(BaseDataMgrTest, TheChosenLanguageIsStoredHandedToTheLibraryAndSurvivesAR
   EXPECT_EQ(engine::Localization::CurrentLanguage(), "German");
 }
 
+TEST_F(BaseDataMgrTest, ALanguageThatIsNotEnabledIsRefusedWithAWarning) {
+  engine::Localization::SetEnabledLanguages({"English", "German"});
+  mgr->Init("Tidewell");
+  engine::LogCapture log;
+  mgr->SetLaungue("Klingon");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Klingon"));
+  EXPECT_EQ(mgr->mLaungue(), "English");
+  EXPECT_FALSE(Store().HasKey("Global_Lauguage"));
+  EXPECT_EQ(engine::Localization::CurrentLanguage(), "English");
+  EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(BaseDataMgrTest, StatusChangesLogTheirLineAndRaiseTheCallback) {
   engine::LogCapture log;
   mgr->ChangeStatus(GameSubStatus::Idle);

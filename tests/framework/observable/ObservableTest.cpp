@@ -50,6 +50,9 @@ TEST_F(ObservableTest, SubjectNotifiesInRegistrationOrderWithDuplicates) {
   EXPECT_EQ(calls, (Calls{"a", "b", "a"}));
   calls.clear();
   subject.UnRegister(a);
+  subject.Notify();
+  EXPECT_EQ(calls, (Calls{"b", "a"})) << "the first registration goes";
+  calls.clear();
   subject.UnRegister(b);
   subject.Notify();
   EXPECT_EQ(calls, (Calls{"a"}));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -30,6 +32,20 @@ std::vector<K> KeysOf(const RefDictionary<K, R>& table) {
   std::vector<K> keys;
   for (const auto& [key, record] : table) keys.push_back(key);
   return keys;
+}
+
+// Reads nothing but its key.
+struct RefKeyOnly : RefBase {
+  std::string_view GetFirstKeyName() const override { return "Index"; }
+};
+
+// Lets the address space of this process grow by at most `headroom` bytes from now on.
+void CapAddressSpace(std::size_t headroom) {
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const auto bytes = static_cast<rlim_t>(pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + headroom);
+  const rlimit cap{bytes, bytes};
+  ::setrlimit(RLIMIT_AS, &cap);
 }
 
 // Throws something that is no standard exception from its first row.
@@ -82,12 +98,21 @@ TEST_F(RefDataLoad, RowsBecomeRecordsNumberedByCounter) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(RefDataLoad, IntKeysThatMeetReplaceAndBadKeysAreZero) {
+TEST_F(RefDataLoad, IntKeysThatMeetReplaceAndBadKeysAreSkipped) {
   RefDictionary<int, RefSample> table;
-  D2TableMgr::LoadByTable(table, Parse("x\nIndex\tName\n1\tfirst\n 1\tsecond\nabc\tthird\n"));
-  EXPECT_EQ(KeysOf(table), (std::vector<int>{1, 0}));
+  D2TableMgr::LoadByTable(table, Parse("x\nIndex\tName\tPrice\n1\tfirst\t1\n 1\tsecond\t1\nabc\tthird\t1\n\tfourth\t1\n"));
+  EXPECT_EQ(KeysOf(table), (std::vector<int>{1}));
   EXPECT_EQ(table.Find(1)->get()->Name, "second");
-  EXPECT_EQ(table.Find(0)->get()->Name, "third");
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_EQ(log.Count("表\"Tidewell.RefSample\"：第5行第Index列数据填写错误: abc"), 1u);
+  EXPECT_EQ(log.Count("表\"Tidewell.RefSample\"：第6行第Index列数据填写错误: "), 1u);
+
+  // Without a key column every row is skipped the same way.
+  log.Clear();
+  D2TableMgr::LoadByTable(table, Parse("x\nName\nfifth\tx\n"));
+  EXPECT_EQ(KeysOf(table), (std::vector<int>{1}));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text, "表\"Tidewell.RefSample\"：第3行第Index列数据填写错误: ");
 }
 
 TEST_F(RefDataLoad, FailingRowsAreLoggedAndSkipped) {
@@ -187,6 +212,30 @@ TEST_F(RefDataLoad, AnyFailureOfARowIsLoggedAndTheLoadFinishes) {
   EXPECT_TRUE(log.Contains("throwing表第3行解析错误 字段填写错误或是枚举不存在或是存在空行"));
   EXPECT_EQ(BaseRefDataMgr::pendings, 0);
   EXPECT_EQ(RefBase::lineValue, nullptr);
+}
+
+TEST_F(RefDataLoad, MemoryFollowsTheTextAndAFailedLoadNamesTheTable) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the cap leaves";
+#endif
+  // A field line of 20,000 columns over 500 short rows: 40 KB of text.
+  std::string wide = "x\nIndex";
+  for (int i = 0; i < 20'000; ++i) wide += "\tc";
+  wide += '\n';
+  for (int i = 1; i <= 500; ++i) wide += std::to_string(i) + "\tn\n";
+  Write("Refdata/Wide", wide);
+  // A field line of 2 million columns, whose names outgrow the cap.
+  Write("Refdata/Huge", "x\nIndex" + std::string(2'000'000, '\t') + "\n1\t2\n");
+  const auto loadCapped = [this] {
+    CapAddressSpace(std::size_t{64} << 20);
+    RefDictionary<int, RefKeyOnly> table;
+    BaseRefDataMgr::LoadTableNow(table, "Refdata/Wide");
+    if (table.Size() != 500) std::_Exit(1);
+    BaseRefDataMgr::LoadTableNow(table, "Refdata/Huge");
+    const bool named = log.Contains(engine::LogLevel::Error, "LoadTable Refdata/Huge failed: std::bad_alloc");
+    std::_Exit(named && table.Size() == 500 && BaseRefDataMgr::pendings == 0 ? 0 : 2);
+  };
+  EXPECT_EXIT(loadCapped(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(RefDataLoad, RoutineEndsInItsFirstStepOrWaitsForOtherLoads) {

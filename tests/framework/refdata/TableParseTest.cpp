@@ -83,11 +83,23 @@ TEST_F(TableParse, MissingFieldLineStopsTheTable) {
   EXPECT_EQ(log.Lines()[0].text, "ParseTable fieldCnt null(fieldLine: 2), name: T");
 }
 
-TEST_F(TableParse, EmptyAndHeaderOnlyTexts) {
-  EXPECT_TRUE(Parse("").Empty());
-  EXPECT_TRUE(Parse("\n\n").Empty());
+TEST_F(TableParse, EmptyAndHeaderlessTextsAreLoggedOnce) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "ParseTable empty, name: T"},
+      {"\n\n", "ParseTable empty, name: T"},
+      {"x\n", "ParseTable fieldCnt null(fieldLine: 2), name: T"},
+      {"x\n \t \n", "ParseTable fieldCnt null(fieldLine: 2), name: T"},
+  };
+  for (const auto& [text, line] : cases) {
+    log.Clear();
+    EXPECT_TRUE(Parse(text).Empty()) << text;
+    ASSERT_EQ(log.Lines().size(), 1u) << text;
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.Lines()[0].text, line);
+  }
+  log.Clear();
   EXPECT_TRUE(Parse("x\nId\tName\n").Empty());
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_TRUE(log.Lines().empty()) << "a table without rows is no fault";
   EXPECT_TRUE(D2TableMgr::LoadTable(std::nullopt, 2, 3).Empty());
   const ParsedTable named = D2TableMgr::LoadTable(TextResource{"Named", "x\nId\n7\n"}, 2, 3);
   EXPECT_EQ(Keys(named), (std::vector<std::string>{"7"}));

@@ -11,6 +11,10 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+// Whether ShortStr takes a T with just the isFloor flag.
+template <typename T>
+concept ShortStrWithOneFlag = requires(T num) { Util::ShortStr(num, true); };
+
 struct ShortCase {
   double num;
   bool showDecimal;
@@ -90,6 +94,9 @@ TEST(UtilShortStr, FloatWidensAndIntHasNoDecimals) {
   EXPECT_EQ(Util::ShortStr(1999, true), "1.99K");
   EXPECT_EQ(Util::ShortStr(-7, false), "-7");
   EXPECT_EQ(Util::ShortStr(std::numeric_limits<int>::max(), false), "2.15B");
+  static_assert(ShortStrWithOneFlag<int>);
+  static_assert(!ShortStrWithOneFlag<double> && !ShortStrWithOneFlag<float>,
+                "a fractional number must not narrow to the int form");
 }
 
 TEST(UtilShortStr, EveryFiniteDoubleFindsAUnit) {
