@@ -253,16 +253,16 @@ int BindRow(sqlite3_stmt* statement, int first, std::string_view key, const Pref
   return BindText(statement, first + 2, std::get<std::string>(value));
 }
 
-// The reason this process may not use the path in the mode, or none.
-std::optional<std::string> Denied(const std::filesystem::path& path, int mode) {
-  if (::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0) return std::nullopt;
-  return std::error_code(errno, std::generic_category()).message();
-}
-
 bool Run(sqlite3_stmt* statement, int bindCode) {
   const bool done = bindCode == SQLITE_OK && sqlite3_step(statement) == SQLITE_DONE;
   sqlite3_reset(statement);
   return done;
+}
+
+// The reason this process may not use the path in the mode, or none.
+std::optional<std::string> Denied(const std::filesystem::path& path, int mode) {
+  if (::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0) return std::nullopt;
+  return std::error_code(errno, std::generic_category()).message();
 }
 
 }  // namespace
