@@ -4,6 +4,14 @@
 
 #include "engine/core/Culture.h"
 
+namespace {
+
+// Shorter frames make a run of a few seconds take millions of frames; a denormal one never ends it.
+constexpr float kMinFrameTime = 0.001f;
+constexpr float kMaxFrameTime = 1.0f;
+
+}  // namespace
+
 std::filesystem::path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
     return std::filesystem::path(xdg) / "tidewell";
@@ -24,7 +32,7 @@ std::string UsageText() {
          "  --assets DIR       the resource root (default: the shipped assets/)\n"
          "  --headless         run without a window, with a fixed frame time, as fast as possible\n"
          "  --seconds N        run N seconds of game time, then quit as the game quits\n"
-         "  --frame-time S     the fixed frame time in seconds for headless runs (default 0.0166667)\n";
+         "  --frame-time S     the fixed frame time in seconds for headless runs, 0.001 to 1 (default 0.0166667)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -58,7 +66,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       const std::string* v = value();
       if (!v) return std::nullopt;
       const auto seconds = engine::Culture::ParseDouble(*v);
-      if (!seconds || *seconds < 0) {
+      if (!seconds || !(*seconds >= 0)) {
         error = "--seconds needs a number of seconds, not " + *v;
         return std::nullopt;
       }
@@ -67,8 +75,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       const std::string* v = value();
       if (!v) return std::nullopt;
       const auto frame = engine::Culture::ParseFloat(*v);
-      if (!frame || *frame <= 0.0f || *frame > 1.0f) {
-        error = "--frame-time needs seconds in (0, 1], not " + *v;
+      if (!frame || !(*frame >= kMinFrameTime && *frame <= kMaxFrameTime)) {
+        error = "--frame-time needs seconds from 0.001 to 1, not " + *v;
         return std::nullopt;
       }
       options.frameTime = *frame;

@@ -1,9 +1,11 @@
 // tidewell: starts the game, windowed or headless.
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Options.h"
@@ -20,15 +22,21 @@
 
 namespace {
 
-engine::Player* gPlayer = nullptr;
+// A stop signal may come before the player exists: it is kept and asked of the player once there is one.
+std::atomic<bool> gStopAsked{false};
+std::atomic<engine::Player*> gPlayer{nullptr};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<engine::Player*>::is_always_lock_free);
 
 void OnSignal(int) {
-  if (gPlayer) gPlayer->RequestQuit();
+  gStopAsked.store(true);
+  if (engine::Player* player = gPlayer.load()) player->RequestQuit();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
   std::string error;
   const auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
@@ -53,18 +61,25 @@ int main(int argc, char** argv) {
   }
   engine::DataFolder::Set(options->dataDir);
   engine::Log::OpenFile((options->dataDir / "tidewell.log").string());
+  std::string denied;
+  auto prefs = engine::PrefStore::OpenFile(options->dataDir / "prefs.db", &denied);
+  if (!prefs) {
+    std::fprintf(stderr, "tidewell: %s\n", denied.c_str());
+    engine::Log::CloseFile();
+    return 1;
+  }
+  engine::PrefStore::SetCurrent(std::move(prefs));
   engine::SimulatorSettings::Load();
   engine::Telemetry::OpenFile(options->dataDir / "telemetry.jsonl");
   engine::Resources::SetRoot(options->assetsDir);
-  engine::PrefStore::SetCurrent(engine::PrefStore::OpenFile(options->dataDir / "prefs.db"));
 
   engine::Player player;
-  gPlayer = &player;
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
+  gPlayer.store(&player);
+  if (gStopAsked.load()) player.RequestQuit();
   if (!Tidewell::LoadStartupScene()) {
     std::fprintf(stderr, "tidewell: the start-up scene is missing from the assets (%s)\n",
                  options->assetsDir.c_str());
+    gPlayer.store(nullptr);
     engine::Scene::Reset();
     return 1;
   }
@@ -74,7 +89,7 @@ int main(int argc, char** argv) {
   } else if (!RunWindowed(player)) {
     player.RunRealtime(kDefaultFrameRate);
   }
-  gPlayer = nullptr;
+  gPlayer.store(nullptr);
   engine::PrefStore::Current().Save();
   // The scene goes before the statics it refers to (routines, registries) are torn down at exit.
   engine::Scene::Reset();

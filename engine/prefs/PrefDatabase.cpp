@@ -1,7 +1,10 @@
 #include "engine/prefs/PrefDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -256,6 +259,12 @@ bool Run(sqlite3_stmt* statement, int bindCode) {
   return done;
 }
 
+// The reason this process may not use the path in the mode, or none.
+std::optional<std::string> Denied(const std::filesystem::path& path, int mode) {
+  if (::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0) return std::nullopt;
+  return std::error_code(errno, std::generic_category()).message();
+}
+
 }  // namespace
 
 std::unique_ptr<PrefDatabase> PrefDatabase::Open(const std::filesystem::path& file, PrefEntries& entries) {
@@ -287,7 +296,6 @@ std::unique_ptr<PrefDatabase> PrefDatabase::Open(const std::filesystem::path& fi
     }
   }
   if (!db) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     db = OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, problem);
     if (!db) {
       Log::Error(fmt::format("PrefStore: cannot create {}: {}; preferences will not be saved", name, problem));
@@ -303,6 +311,22 @@ std::unique_ptr<PrefDatabase> PrefDatabase::Open(const std::filesystem::path& fi
   auto database = std::make_unique<PrefDatabase>(Token{}, file, db.release());
   if (!database->Prepare()) return nullptr;
   return database;
+}
+
+std::optional<std::string> PrefDatabase::AccessProblem(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return fmt::format("cannot create the save folder {}: {}", folder.string(), error.message());
+  // The folder takes the journal files and a corrupt save moved aside.
+  if (const auto reason = Denied(folder, W_OK | X_OK)) {
+    return fmt::format("may not write in the save folder {}: {}", folder.string(), *reason);
+  }
+  if (!std::filesystem::exists(file, error)) return std::nullopt;
+  if (const auto reason = Denied(file, R_OK | W_OK)) {
+    return fmt::format("may not read and write the save {}: {}", file.string(), *reason);
+  }
+  return std::nullopt;
 }
 
 PrefDatabase::PrefDatabase(Token, std::filesystem::path file, sqlite3* db) : file_(std::move(file)), db_(db) {}

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/prefs/PrefEntries.h"
@@ -16,8 +17,11 @@ class PrefDatabase {
  public:
   // Opens or creates the file and loads its entries. A file that cannot be opened or is corrupt is logged,
   // moved aside under a time-stamped name and replaced by a new one. Null when no usable file could be had;
-  // nothing is then written anywhere.
+  // nothing is then written anywhere. The folder must exist.
   static std::unique_ptr<PrefDatabase> Open(const std::filesystem::path& file, PrefEntries& entries);
+  // What keeps this process from reading and writing the file, or from creating files in its folder (the
+  // path and the reason), or none. Creates a missing folder; touches nothing else.
+  static std::optional<std::string> AccessProblem(const std::filesystem::path& file);
 
   // Only Open makes one; the token keeps the constructor to it.
   struct Token {

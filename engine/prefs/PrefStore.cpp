@@ -74,7 +74,12 @@ std::unique_ptr<PrefStore> PrefStore::InMemory() {
   return std::make_unique<StoredPrefs>(false, nullptr, PrefEntries{});
 }
 
-std::unique_ptr<PrefStore> PrefStore::OpenFile(const std::filesystem::path& file) {
+std::unique_ptr<PrefStore> PrefStore::OpenFile(const std::filesystem::path& file, std::string* denied) {
+  if (std::optional<std::string> problem = PrefDatabase::AccessProblem(file)) {
+    Log::Error("PrefStore: " + *problem + "; the save is left as it is");
+    if (denied) *denied = std::move(*problem);
+    return nullptr;
+  }
   PrefEntries entries;
   std::unique_ptr<PrefDatabase> database = PrefDatabase::Open(file, entries);
   return std::make_unique<StoredPrefs>(true, std::move(database), std::move(entries));

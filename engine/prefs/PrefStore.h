@@ -22,8 +22,10 @@ class PrefStore {
   // A store kept in memory only; Save does nothing.
   static std::unique_ptr<PrefStore> InMemory();
   // A store backed by the file. A file that cannot be opened or is corrupt is logged as an error, moved
-  // aside with a time-stamped name, and the store starts empty.
-  static std::unique_ptr<PrefStore> OpenFile(const std::filesystem::path& file);
+  // aside with a time-stamped name, and the store starts empty. A file or folder this process may not read
+  // or write is no corruption: it is logged and left untouched, the result is null and `denied` (when
+  // given) names the path and the reason.
+  static std::unique_ptr<PrefStore> OpenFile(const std::filesystem::path& file, std::string* denied = nullptr);
 
   // The store the game uses; tests and start-up replace it. Until set (or after setting null) it is a fresh
   // in-memory store.

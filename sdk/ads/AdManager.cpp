@@ -74,9 +74,8 @@ void AdManager::Tick() {
   }
 }
 
-bool AdManager::IsRewardADReady() const {
-  return m_isRemoveAD || (initialized_ && AdsHandler::Instance().IsRewardADReady());
-}
+// The remove-ads flag concerns interstitials: a rewarded show still needs a loaded ad to pay its reward.
+bool AdManager::IsRewardADReady() const { return initialized_ && AdsHandler::Instance().IsRewardADReady(); }
 
 void AdManager::ShowRewardAD(std::string_view adName, Callback done, Callback failed) {
   if (rewardLogEvent.IsReadyLogEvent()) TotalEvent(Placement(adName, "_Reward_BtnClick"));

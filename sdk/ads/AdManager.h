@@ -32,6 +32,7 @@ class AdManager : public Bundles::Internal::SingletonBehaviour<AdManager> {
   // Called once by the consent gate; starts the ad wrapper.
   void Init();
 
+  // A rewarded ad is loaded and showable, so a show now pays its reward.
   bool IsRewardADReady() const;
   // `done` runs 0.1 s of scaled time after the reward is earned, `failed` when the ad fails to show;
   // with no ad ready nothing runs.

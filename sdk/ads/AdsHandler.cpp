@@ -66,6 +66,7 @@ void AdsHandler::ShowRewardAD() {
 
 void AdsHandler::ShowBanner() {
   if (!SDKBundle::IsEnableAndroidBannerAd() || isBannerShow) return;
+  bannerHideAsked_ = false;
   if (!isBannerLoad_ || !bannerAD) {
     isBannerShow = false;
     LoadBenner();
@@ -78,6 +79,7 @@ void AdsHandler::ShowBanner() {
 }
 
 void AdsHandler::HideBanner() {
+  bannerHideAsked_ = true;
   if (!bannerAD) return;
   bannerAD->Hide();
   isBannerShow = false;
@@ -202,6 +204,7 @@ void AdsHandler::CreateBannerView() {
   if (bannerAD) bannerAD->Destroy();
   bannerAD = engine::BannerSlot::Create(bannerId, engine::AdSize::FullWidthStrip(),
                                         engine::AdPosition::Bottom);
+  if (bannerHideAsked_) bannerAD->Hide();
   if (ZKSDKBundleBehaviour::IsCheckKey()) engine::AnalyticsService::AttachImpressionRevenue(*bannerAD);
   const engine::Ref<AdsHandler> self(this);
   bannerAD->OnPaidImpression.Add([self](engine::PaidImpression value) {
@@ -363,7 +366,7 @@ void AdsHandler::HandleBannerAdLoaded() {
   bannerInFlight_ = false;
   engine::Log::Info("【HandleBannerAdLoaded event received");
   isBannerLoad_ = true;
-  if (!isBannerShow) {
+  if (!isBannerShow && !bannerHideAsked_) {
     isBannerShow = true;
     engine::Log::Info("【bannerAD show");
     OnBannerShownEvent.Invoke();

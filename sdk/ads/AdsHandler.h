@@ -121,6 +121,8 @@ class AdsHandler : public SingletonBehaviour<AdsHandler> {
   bool isBannerLoad_ = false;
   bool isInitSuccess_ = false;
   bool isBannerShow = false;
+  // A hide asked since the last show: a view made or loaded meanwhile stays hidden.
+  bool bannerHideAsked_ = false;
   std::vector<WaitRequest> waitRequestList;
   bool interInFlight_ = false;
   bool rewardInFlight_ = false;

@@ -45,13 +45,24 @@ void FBMgr::TrackEvent(std::string_view eventName, const EventProperties* parame
     engine::SocialService::LogAppEvent(eventName, std::nullopt,
                                        parameters ? ToJson(*parameters) : nlohmann::ordered_json::object());
   } else if (!parameters) {
-    storedEvent.emplace_back(eventName);
-  } else {
+    if (RoomToStore(storedEvent.size())) storedEvent.emplace_back(eventName);
+  } else if (RoomToStore(storedComplexEvent.size())) {
     storedComplexEvent.emplace_back(std::string(eventName), *parameters);
   }
 }
 
+bool FBMgr::RoomToStore(std::size_t stored) {
+  if (stored < MaxStoredEvents) return true;
+  if (!droppedEvents_) {
+    droppedEvents_ = true;
+    engine::Log::Warning("FBMgr: " + std::to_string(MaxStoredEvents) +
+                         " app events wait for the social service; later ones are dropped");
+  }
+  return false;
+}
+
 void FBMgr::TrackStoredEvent() {
+  droppedEvents_ = false;
   const std::vector<std::string> plain = std::move(storedEvent);
   storedEvent.clear();
   for (const std::string& name : plain) TrackEvent(name, nullptr);

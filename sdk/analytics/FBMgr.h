@@ -1,7 +1,10 @@
 #pragma once
 // Starts and activates the social service; its hide callback stops the game's time while the service's
-// screens cover the game. App events wait in a queue until the service is ready.
+// screens cover the game. App events wait in a queue until the service is ready; a service that never
+// starts keeps at most MaxStoredEvents of each kind, the first ones, and later events are dropped with a
+// warning.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +18,8 @@ namespace Kestrel::Bundles::Internal::Analytics {
 
 class FBMgr : public Singleton<FBMgr>, public engine::Trackable {
  public:
+  static constexpr std::size_t MaxStoredEvents = 1000;
+
   // Set by the first initialisation callback, successful or not.
   bool isInit = false;
   std::vector<std::string> storedEvent;
@@ -28,6 +33,11 @@ class FBMgr : public Singleton<FBMgr>, public engine::Trackable {
   void TrackStoredEvent();
   void Log_FB_Event(std::string_view eventName, const EventProperties* parameters) { TrackEvent(eventName, parameters); }
   void Log_FB_Event(std::string_view eventName, std::string_view param, const EventPart& value);
+
+ private:
+  // Whether a full queue was reported since the queues last emptied.
+  bool droppedEvents_ = false;
+  bool RoomToStore(std::size_t stored);
 };
 
 }  // namespace Kestrel::Bundles::Internal::Analytics

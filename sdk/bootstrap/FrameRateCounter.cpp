@@ -24,10 +24,12 @@ bool FrameRateCounter::Tick(float realFrameDelta) {
 }
 
 float FrameRateCounter::GetIntervalFPS() const {
+  if (intervalFrameCount_ == 0 || !(elapsedIntervalTime_ > 0.0f)) return 0.0f;
   return static_cast<float>(intervalFrameCount_) / elapsedIntervalTime_;
 }
 
 float FrameRateCounter::GetIntervalFrameMS() const {
+  if (intervalFrameCount_ == 0) return 0.0f;
   return elapsedIntervalTime_ * 1000.0f / static_cast<float>(intervalFrameCount_);
 }
 

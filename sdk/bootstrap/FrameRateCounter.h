@@ -15,7 +15,7 @@ class FrameRateCounter {
 
   float fps() const { return fps_; }
   float frameMS() const { return frameMS_; }
-  // Over the interval counted so far.
+  // Over the interval counted so far; 0 while it holds no frame or no time.
   float GetIntervalFPS() const;
   float GetIntervalFrameMS() const;
   // "FPS: 59.98 (16.67 ms)".

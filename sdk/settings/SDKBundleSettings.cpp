@@ -54,34 +54,39 @@ const std::array<Field, 25>& Fields() {
   return fields;
 }
 
-// Stores the value when its JSON type fits the field; otherwise the field keeps what it holds.
-bool Assign(S& settings, const FieldPointer& member, const nlohmann::json& value) {
+constexpr const char* kWrongType = "has the wrong type";
+
+// Stores the value when it fits the field and returns null; otherwise the field keeps what it holds and the
+// result says what is wrong.
+const char* Assign(S& settings, const FieldPointer& member, const nlohmann::json& value) {
   struct Visitor {
     S& settings;
     const nlohmann::json& value;
-    bool operator()(bool S::*m) const {
-      if (!value.is_boolean()) return false;
+    const char* operator()(bool S::*m) const {
+      if (!value.is_boolean()) return kWrongType;
       settings.*m = value.get<bool>();
-      return true;
+      return nullptr;
     }
-    bool operator()(float S::*m) const {
-      if (!value.is_number()) return false;
+    // Every number is a pause between interstitials in seconds: none at all is not one to take.
+    const char* operator()(float S::*m) const {
+      if (!value.is_number()) return kWrongType;
+      if (!(value.get<float>() > 0.0f)) return "is not above 0";
       settings.*m = value.get<float>();
-      return true;
+      return nullptr;
     }
-    bool operator()(std::string S::*m) const {
-      if (!value.is_string()) return false;
+    const char* operator()(std::string S::*m) const {
+      if (!value.is_string()) return kWrongType;
       settings.*m = value.get<std::string>();
-      return true;
+      return nullptr;
     }
-    bool operator()(std::optional<std::string> S::*m) const {
+    const char* operator()(std::optional<std::string> S::*m) const {
       if (value.is_null()) {
         settings.*m = std::nullopt;
-        return true;
+        return nullptr;
       }
-      if (!value.is_string()) return false;
+      if (!value.is_string()) return kWrongType;
       settings.*m = value.get<std::string>();
-      return true;
+      return nullptr;
     }
   };
   return std::visit(Visitor{settings, value}, member);
@@ -110,10 +115,10 @@ bool SDKBundleSettings::Apply(std::string_view json, std::string_view source) {
   for (const Field& field : Fields()) {
     const auto it = parsed.find(field.name);
     if (it == parsed.end()) continue;
-    if (!Assign(*this, field.member, *it)) {
+    if (const char* problem = Assign(*this, field.member, *it)) {
       // Only the field's name: a value may be a secret.
       engine::Log::Warning("SDKBundle settings " + std::string(source) + ": field " + std::string(field.name) +
-                           " has the wrong type and is ignored");
+                           " " + problem + " and is ignored");
     }
   }
   return true;

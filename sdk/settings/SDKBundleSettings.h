@@ -1,9 +1,9 @@
 #pragma once
 // The bundle's settings asset "SDKBundle/Settings" (JSON, one member per field, same names).
 //
-// A missing field keeps its fresh value; a field of the wrong type keeps it too, with a warning. The
-// attribution key and secret ship empty: real values come from the override file in the data folder or
-// from the environment, and are never written to the log.
+// A missing field keeps its fresh value; a field of the wrong type, or an interstitial pause that is not
+// above 0, keeps it too, with a warning. The attribution key and secret ship empty: real values come from
+// the override file in the data folder or from the environment, and are never written to the log.
 
 #include <filesystem>
 #include <memory>

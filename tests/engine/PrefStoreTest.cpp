@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -338,6 +339,76 @@ TEST_F(PrefStoreFile, SaveLockedByAnotherProgramIsNotMovedAside) {
   sqlite3_close(other);
   EXPECT_TRUE(AsideFiles().empty());
   EXPECT_EQ(PrefStore::OpenFile(file_)->GetInt("coins"), 5);
+}
+
+// What OpenFile in a child process running as an ordinary user ("nobody" when the tests run as root, so
+// that file modes apply) said was denied; "opened" when it gave a store.
+std::string OpenUnprivileged(const fs::path& file) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      ::_exit(1);
+    }
+    std::string denied;
+    const std::string said = PrefStore::OpenFile(file, &denied) ? "opened" : denied;
+    const bool written = ::write(pipeEnds[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+    ::_exit(written ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    said.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(pipeEnds[0]);
+  ::waitpid(child, nullptr, 0);
+  return said;
+}
+
+TEST_F(PrefStoreFile, SaveOrFolderTheProcessMayNotUseIsLeftAsItIsAndNamed) {
+  using fs::perms;
+  struct AccessCase {
+    const char* name;
+    perms folder;
+    perms save;
+    std::string denied;
+  };
+  const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+  const perms readWrite = perms::owner_read | perms::owner_write;
+  const perms readOnlyFolder = readOnly | perms::owner_exec | perms::group_exec | perms::others_exec;
+  const std::string folder = dir_.string();
+  const std::string save = file_.string();
+  const AccessCase cases[] = {
+      {"read-only folder", readOnlyFolder, readWrite | readOnly,
+       "may not write in the save folder " + folder + ": Permission denied"},
+      {"unreadable save", perms::all, perms::none,
+       "may not read and write the save " + save + ": Permission denied"},
+      {"read-only save", perms::all, readOnly, "may not read and write the save " + save + ": Permission denied"},
+  };
+  for (const AccessCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    {
+      auto store = PrefStore::OpenFile(file_);
+      store->SetInt("coins", 5);
+      ASSERT_TRUE(store->Save());
+    }
+    const std::string original = ReadBytes(file_);
+    fs::permissions(file_, c.save);
+    fs::permissions(dir_, c.folder);
+    const std::string said = OpenUnprivileged(file_);
+    fs::permissions(dir_, perms::owner_all);
+    fs::permissions(file_, readWrite);
+
+    EXPECT_EQ(said, c.denied);
+    EXPECT_EQ(ReadBytes(file_), original);
+    EXPECT_TRUE(AsideFiles().empty());
+    EXPECT_EQ(PrefStore::OpenFile(file_)->GetInt("coins"), 5);
+  }
 }
 
 TEST_F(PrefStoreFile, SecondCorruptionInOneSecondGetsItsOwnName) {

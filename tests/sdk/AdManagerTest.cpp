@@ -217,6 +217,24 @@ TEST_F(AdManagerTest, InitRunsOnceAndReadsTheStoredFlags) {
   ads.Init();
   EXPECT_TRUE(ads.IsRemoveAD());
   EXPECT_EQ(ads.CutdownOpenTime(), 60.0f) << "a stored value other than 1 reads false";
-  EXPECT_TRUE(ads.IsRewardADReady()) << "the bundle's own remove-ads flag answers ready";
   EXPECT_EQ(Handler().OnRVRewardUserEvent.Count(), 1u);
+}
+
+TEST_F(AdManagerTest, WithTheRemoveAdsFlagReadyStillMeansAShowPays) {
+  for (const double fillRate : {0.0, 1.0}) {
+    SCOPED_TRACE(fillRate);
+    engine::Scene::Reset();
+    ResetAds();
+    engine::SimulatorSettings::SetSection("adRewarded",
+                                          {{"fillRate", fillRate}, {"loadLatency", 0.0}, {"displayTime", 0.3}});
+    Prefs().SetInt("REMOVE_NO_KEY", 1);
+    AdManager& ads = StartAds();
+    Frames(30);
+    const bool ready = ads.IsRewardADReady();
+    int done = 0;
+    ads.ShowRewardAD("CommonAD_Spin", [&] { ++done; }, nullptr);
+    Frames(30);
+    EXPECT_EQ(ready, fillRate > 0.0);
+    EXPECT_EQ(done, ready ? 1 : 0);
+  }
 }

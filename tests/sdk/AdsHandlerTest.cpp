@@ -165,14 +165,16 @@ TEST_F(AdsHandlerTest, BannerFollowsItsSwitchAndShowsAgainAfterHide) {
   SDKBundle::Reset();
   SDKBundle::SetTelemetry(&telemetry);
   int shown = 0;
+  int paid = 0;
   Handler().OnBannerShownEvent.Add([&] { ++shown; });
+  Handler().OnBannerPaidEvent.Add([&](engine::PaidImpression, std::shared_ptr<engine::BannerSlot>) { ++paid; });
   Handler().ShowBanner();
-  Handler().HideBanner();  // before the load completes: still counts as shown when it does
   Frames(30);
   EXPECT_EQ(engine::AdNetwork::LoadCount(AdFormat::Banner), 1);
   EXPECT_TRUE(Handler().IsBannerLoad());
   EXPECT_TRUE(Handler().IsBannerShow());
   EXPECT_EQ(shown, 1);
+  EXPECT_EQ(paid, 1);
   Handler().HideBanner();
   EXPECT_FALSE(Handler().IsBannerShow());
   Handler().ShowBanner();
@@ -180,6 +182,40 @@ TEST_F(AdsHandlerTest, BannerFollowsItsSwitchAndShowsAgainAfterHide) {
   EXPECT_EQ(shown, 2);
   EXPECT_GT(Handler().GetBannerHeigh(), 50.0f);
   EXPECT_EQ(CountDesign("ad_aa_Total_Event:ad_Total_Banner_Loaded"), 1u);
+}
+
+TEST_F(AdsHandlerTest, BannerHiddenBeforeItsLoadCompletesLoadsHidden) {
+  struct Case {
+    const char* name;
+    int framesBeforeShow;
+    bool viewMade;
+  };
+  // Just after the start the banner's timer still holds the stagger of the first requests; later the
+  // request goes out at once and its fill is on the way.
+  for (const Case c : {Case{"request waiting for its timer", 1, false}, Case{"fill on the way", 200, true}}) {
+    SCOPED_TRACE(c.name);
+    engine::Scene::Reset();
+    ResetAds();
+    engine::SimulatorSettings::SetSection("adBanner", {{"loadLatency", 0.5}});
+    StartAds();
+    Frames(c.framesBeforeShow);
+    int shown = 0;
+    int paid = 0;
+    Handler().OnBannerShownEvent.Add([&] { ++shown; });
+    Handler().OnBannerPaidEvent.Add([&](engine::PaidImpression, std::shared_ptr<engine::BannerSlot>) { ++paid; });
+    Handler().ShowBanner();
+    ASSERT_EQ(Handler().GetBannerHeigh() > 50.0f, c.viewMade);
+    Handler().HideBanner();
+    Frames(200);
+    EXPECT_EQ(engine::AdNetwork::LoadCount(AdFormat::Banner), 1);
+    EXPECT_TRUE(Handler().IsBannerLoad());
+    EXPECT_FALSE(Handler().IsBannerShow());
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(paid, 0) << "a hidden view makes no impression";
+    Handler().ShowBanner();
+    EXPECT_TRUE(Handler().IsBannerShow());
+    EXPECT_EQ(shown, 1);
+  }
 }
 
 TEST_F(AdsHandlerTest, RewardEarnedAfterTheCloseAndItsPaidValueStillArrive) {

@@ -80,6 +80,28 @@ TEST_F(AnalyticsManagerTest, SocialEventsWaitForTheServiceAndAFailedStartIsRetri
   EXPECT_EQ(services.Ids("social", "activate_app").size(), 2u);
 }
 
+TEST_F(AnalyticsManagerTest, SocialEventsWaitingForAServiceThatDoesNotStartAreCapped) {
+  engine::SocialService::ForceInitFailure();
+  FBMgr& fb = FBMgr::Instance();
+  fb.Init();
+  Frames(2);
+  Kestrel::EventProperties params;
+  params.Set("level", Kestrel::EventPart(3));
+  for (std::size_t i = 0; i < 3 * FBMgr::MaxStoredEvents; ++i) {
+    fb.Log_FB_Event("plain_" + std::to_string(i), nullptr);
+    fb.Log_FB_Event("complex_" + std::to_string(i), &params);
+  }
+  EXPECT_EQ(fb.storedEvent.size(), FBMgr::MaxStoredEvents);
+  EXPECT_EQ(fb.storedComplexEvent.size(), FBMgr::MaxStoredEvents);
+  EXPECT_EQ(fb.storedEvent.back(), "plain_" + std::to_string(FBMgr::MaxStoredEvents - 1));
+  EXPECT_EQ(log.Count("app events wait for the social service"), 1u);
+
+  AnalyticsManager::OnApplicationResume();
+  Frames(2);
+  EXPECT_EQ(services.Ids("social", "app_event").size(), 2 * FBMgr::MaxStoredEvents);
+  EXPECT_TRUE(fb.storedEvent.empty());
+}
+
 TEST_F(AnalyticsManagerTest, DesignEventWithPropertiesSendsOneEventPerEntry) {
   Kestrel::EventProperties properties;
   properties.Set("b", Kestrel::EventPart("x"));

@@ -7,6 +7,25 @@
 #include "sdk/bootstrap/FPSDisplay.h"
 
 using Kestrel::Bundles::Internal::FPSDisplay;
+using Kestrel::Bundles::Internal::FrameRateCounter;
+
+TEST(FrameRateCounter, AnIntervalWithoutFramesOrTimeGivesZero) {
+  FrameRateCounter counter(0.0f);
+  EXPECT_EQ(counter.GetIntervalFPS(), 0.0f);
+  EXPECT_EQ(counter.GetIntervalFrameMS(), 0.0f);
+  EXPECT_TRUE(counter.Tick(0.0f)) << "an interval of 0 ends at every frame";
+  EXPECT_EQ(counter.fps(), 0.0f);
+  EXPECT_EQ(counter.frameMS(), 0.0f);
+  EXPECT_EQ(counter.Text(), "FPS: .00 (.00 ms)");
+
+  FrameRateCounter counting(1.0f);
+  counting.Tick(0.0f);
+  EXPECT_EQ(counting.GetIntervalFPS(), 0.0f);
+  EXPECT_EQ(counting.GetIntervalFrameMS(), 0.0f);
+  counting.Tick(0.25f);
+  EXPECT_EQ(counting.GetIntervalFPS(), 8.0f);
+  EXPECT_EQ(counting.GetIntervalFrameMS(), 125.0f);
+}
 
 TEST_F(SdkFixture, FPSDisplayWritesItsLabelEveryFrameOnUnscaledTime) {
   engine::SceneObject& root = engine::SceneObject::Create("Fps");

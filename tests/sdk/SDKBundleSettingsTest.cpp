@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "SdkFixture.h"
 #include "sdk/settings/SDKBundle.h"
@@ -47,6 +48,34 @@ TEST_F(SDKBundleSettingsTest, FieldsReadByNameAndWrongTypesKeepTheirDefaultWithA
   for (const char* field : {"firstOpenInterstitialIntervalTime", "enableOpenIntervalTime", "androidBannerAdUnitID"}) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, field)) << field;
   }
+}
+
+TEST_F(SDKBundleSettingsTest, InterstitialPausesOfZeroOrLessKeepTheirValueWithAWarning) {
+  struct PauseCase {
+    const char* field;
+    float SDKBundleSettings::*member;
+    float fresh;
+  };
+  const PauseCase cases[] = {
+      {"firstOpenInterstitialIntervalTime", &SDKBundleSettings::firstOpenInterstitialIntervalTime, 180.0f},
+      {"OpenInterstitialIntervalTime", &SDKBundleSettings::OpenInterstitialIntervalTime, 60.0f},
+      {"interstitialIntervalTime", &SDKBundleSettings::interstitialIntervalTime, 10.0f},
+  };
+  for (const PauseCase& c : cases) {
+    for (const char* value : {"0", "-5", "0.0"}) {
+      SCOPED_TRACE(std::string(c.field) + " " + value);
+      log.Clear();
+      WriteSettings("{\"" + std::string(c.field) + "\": " + value + "}");
+      const auto s = SDKBundleSettings::Load();
+      ASSERT_TRUE(s);
+      EXPECT_EQ((*s).*c.member, c.fresh);
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string(c.field) + " is not above 0"));
+    }
+  }
+  // An override of 0 keeps the asset's value.
+  WriteSettings(R"({"interstitialIntervalTime": 12.5})");
+  WriteDataFile(std::string(SDKBundleSettings::OVERRIDE_FILE_NAME), R"({"interstitialIntervalTime": 0})");
+  EXPECT_EQ(SDKBundleSettings::Load()->interstitialIntervalTime, 12.5f);
 }
 
 TEST_F(SDKBundleSettingsTest, MissingOrBrokenAssetLoadsNothing) {

@@ -209,8 +209,10 @@ TEST_F(DataMgrTest, ARewardedRequestWithNoAdReadyShowsTheToastAndDropsTheDoneAct
 }
 
 TEST_F(DataMgrTest, AdsSwitchedOffAreNeverOfferedEvenWhenReady) {
+  engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR);
   DataMgr& dataMgr = MakeDataMgr();
-  Kestrel::AdManager::Instance().SetIsRemoveAD(true);
+  Kestrel::AdManager::Instance().Init();
+  for (int frame = 0; frame < 100 && !dataMgr.IsRewardADReady(); ++frame) player.Step(0.1f);
   ASSERT_TRUE(dataMgr.IsRewardADReady());
   EXPECT_TRUE(dataMgr.CanShowRewardAD(CommonAdType::CommonAD_Income));
   dataMgr.mEnableAD = false;

@@ -14,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/Telemetry.h"
 #include "engine/services/TelemetryAnalytics.h"
@@ -25,6 +26,7 @@
 #include "framework/singleton/SingletonRegistry.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/AdsHandler.h"
+#include "sdk/settings/SDKBundle.h"
 #include "shell/DataMgr.h"
 #include "shell/RefIcon.h"
 #include "framework/pool/ResUsed.h"
@@ -68,5 +70,7 @@ class ShellTest : public ::testing::Test {
     engine::Localization::Reset();
     Kestrel::AdManager::Reset();
     Kestrel::Bundles::Internal::AdsHandler::Reset();
+    engine::AdNetwork::Reset();
+    SDKBundle::Reset();
   }
 };
