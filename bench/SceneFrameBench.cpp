@@ -52,7 +52,7 @@ void BM_Frame10000ComponentsOf100Tick(benchmark::State& state) {
   engine::Player player;
   player.Step(1.0f / 60.0f);
   for (auto _ : state) player.Step(1.0f / 60.0f);
-  if (tickers.front()->ticks != state.iterations() + 1) state.SkipWithError("the tickers did not tick every frame");
+  if (tickers.front()->ticks != static_cast<std::size_t>(state.iterations()) + 1) state.SkipWithError("the tickers did not tick every frame");
   engine::Scene::Reset();
 }
 BENCHMARK(BM_Frame10000ComponentsOf100Tick)->Unit(benchmark::kMicrosecond);

@@ -150,6 +150,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   ++transformGeneration_;
   keptAcrossLoads_ = false;
   Siblings().push_back(std::move(self));
+  if (HoldsFrameHooks()) Scene::FrameListsChanged();
   if (keepWorld) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
@@ -169,6 +170,7 @@ void SceneObject::SetIndexInParent(std::size_t index) {
   auto& siblings = Siblings();
   const std::size_t from = IndexInParent();
   const std::size_t to = std::min(index, siblings.size() - 1);
+  if (from != to && HoldsFrameHooks()) Scene::FrameListsChanged();
   if (from < to) {
     std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(from),
                 siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1,
@@ -177,6 +179,16 @@ void SceneObject::SetIndexInParent(std::size_t index) {
     std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(to), siblings.begin() + static_cast<std::ptrdiff_t>(from),
                 siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1);
   }
+}
+
+bool SceneObject::HoldsFrameHooks() const {
+  for (const auto& component : components_) {
+    if (component->frameHooks_ != 0 && component->enabledState_) return true;
+  }
+  for (const auto& child : children_) {
+    if (child->HoldsFrameHooks()) return true;
+  }
+  return false;
 }
 
 void SceneObject::MoveToLast() { SetIndexInParent(Siblings().size() - 1); }

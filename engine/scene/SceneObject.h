@@ -122,6 +122,8 @@ class SceneObject : public Trackable {
   std::unique_ptr<SceneObject> DetachFromSiblings();
   std::unique_ptr<Component> DetachComponent(const Component& component);
   void RefreshActivation(bool wasActive);
+  // Whether a component of the subtree with frame hooks is active and enabled.
+  bool HoldsFrameHooks() const;
   template <typename T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
 
@@ -141,8 +143,7 @@ class SceneObject : public Trackable {
 
 template <typename T, typename... Args>
 T& SceneObject::AddComponent(Args&&... args) {
-  static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  std::unique_ptr<T> component = MakeComponent<T>(std::forward<Args>(args)...);
   T& added = *component;
   AddComponent(std::unique_ptr<Component>(std::move(component)));
   return added;
