@@ -223,15 +223,13 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
 Vec3 SceneObject::position() const { return parent_ ? parent_->LocalToWorld(localPosition_) : localPosition_; }
 
 void SceneObject::SetPosition(Vec3 position) {
-  localPosition_ = parent_ ? parent_->WorldToLocal(position) : position;
-  ++transformGeneration_;
+  SetLocalPosition(parent_ ? parent_->WorldToLocal(position) : position);
 }
 
 Quat SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void SceneObject::SetRotation(Quat rotation) {
-  localRotation_ = parent_ ? parent_->rotation().Inverse() * rotation : rotation;
-  ++transformGeneration_;
+  SetLocalRotation(parent_ ? parent_->rotation().Inverse() * rotation : rotation);
 }
 
 Vec3 SceneObject::worldScale() const {
