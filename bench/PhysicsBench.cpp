@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/camera/CameraMgr.h"
 
 namespace {
 
@@ -63,5 +65,28 @@ void BM_Raycast500CollidersAfterAMove(benchmark::State& state) {
   engine::Scene::Reset();
 }
 BENCHMARK(BM_Raycast500CollidersAfterAMove);
+
+// A frame of the park camera at rest over the field, then the frame's first cast: a camera that does
+// not move leaves the cached shapes as they are.
+void BM_StillCameraFrameThenRaycast500Colliders(benchmark::State& state) {
+  SceneObject& root = BuildField();
+  SceneObject& follow = SceneObject::Create("Follow", &root);
+  auto& mgr = SceneObject::Create("CameraMgr").AddComponent<Pebblekit::CameraMgr>();
+  mgr.mCamera = &SceneObject::Create("Main Camera").AddComponent<engine::Camera>();
+  mgr.mCameraFollow = &follow;
+  mgr.mCameraDis = 20.0f;
+  mgr.mCameraEuler = {60.0f, 0.0f, 0.0f};
+  mgr.Init();
+  for (int frame = 0; frame < 10; ++frame) mgr.LogicUpdate();
+  const engine::Ray ray = TapRay();
+  engine::RayHit hit;
+  for (auto _ : state) {
+    mgr.LogicUpdate();
+    benchmark::DoNotOptimize(Physics::CastRay(ray, hit, 200.0f, (1 << 6) | (1 << 7)));
+  }
+  Pebblekit::CameraMgr::DestroyInstance();
+  engine::Scene::Reset();
+}
+BENCHMARK(BM_StillCameraFrameThenRaycast500Colliders);
 
 }  // namespace

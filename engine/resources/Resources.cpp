@@ -39,6 +39,12 @@ std::string NormalisedKey(std::string_view path, std::string_view extension) {
   return key + Lower(extension);
 }
 
+// The path of a file found below the root, relative to it, with "/" between folders. Lexical: the
+// directory walk names every file as the root followed by its relative path.
+std::string RelativeName(const std::filesystem::path& file, const std::filesystem::path& root) {
+  return file.lexically_relative(root).generic_string();
+}
+
 }  // namespace
 
 void Resources::SetRoot(const std::filesystem::path& root) {
@@ -54,8 +60,7 @@ void Resources::SetRoot(const std::filesystem::path& root) {
   for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file()) continue;
-    const std::string relative = std::filesystem::relative(it->path(), root).generic_string();
-    index.files.emplace(Lower(relative), it->path());
+    index.files.emplace(Lower(RelativeName(it->path(), root)), it->path());
   }
 }
 
@@ -125,7 +130,7 @@ std::vector<std::string> Resources::PathsWithExtension(std::string_view extensio
   std::vector<std::string> paths;
   for (const auto& [key, file] : Index().files) {
     if (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
-      const std::string relative = std::filesystem::relative(file, Index().root).generic_string();
+      const std::string relative = RelativeName(file, Index().root);
       paths.push_back(relative.substr(0, relative.size() - suffix.size()));
     }
   }

@@ -66,14 +66,19 @@ void Component::Refresh() {
   }
   const bool shouldBeEnabled = enabled_ && owner_->IsActiveInTree();
   if (shouldBeEnabled && !enabledState_) {
-    enabledState_ = true;
+    SetEnabledState(true);
     Guarded("OnActivated", [this] { OnActivated(); });
     if (!destroyed_ && !started_) Scene::QueueStart(*this);
   } else if (!shouldBeEnabled && enabledState_) {
-    enabledState_ = false;
+    SetEnabledState(false);
     Guarded("OnDeactivated", [this] { OnDeactivated(); });
   }
   if (!destroyed_ && !owner_->IsActiveInTree()) StopAllRoutines();
+}
+
+void Component::SetEnabledState(bool on) {
+  enabledState_ = on;
+  if (frameHooks_ != 0) Scene::FrameListsChanged();
 }
 
 void Component::RunFirstFrame() {
@@ -109,7 +114,7 @@ void Component::RunQuit() {
 
 void Component::RunDisableForDestroy() {
   if (enabledState_) {
-    enabledState_ = false;
+    SetEnabledState(false);
     Guarded("OnDeactivated", [this] { OnDeactivated(); });
   }
   StopAllRoutines();

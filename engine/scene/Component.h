@@ -13,9 +13,19 @@
 //   OnFocusChanged, OnPauseChanged, OnQuit   while active and enabled.
 // An exception from a hook is logged as an error and the scene goes on. Nothing is called on a component
 // once it is destroyed.
+//
+// The scene runs Tick, LateTick and OnDrawLabels only for components whose class overrides them, so a
+// component without them costs nothing per frame. It knows the class of components made by MakeComponent
+// (AddComponent<T> and the component registry use it); one made any other way counts as overriding all
+// three, and so does one of a final class.
 
+#include <concepts>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Delegate.h"
 #include "engine/routine/Routine.h"
@@ -24,6 +34,9 @@
 namespace engine {
 
 class SceneObject;
+
+template <typename T, typename... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args);
 
 class Component : public Trackable {
  public:
@@ -71,9 +84,23 @@ class Component : public Trackable {
  private:
   friend class SceneObject;
   friend class Scene;
+  template <typename T, typename... Args>
+  friend std::unique_ptr<T> MakeComponent(Args&&... args);
+  template <typename T>
+  struct FrameHookProbe;
+
+  // The per-frame hooks, as bits of frameHooks_.
+  static constexpr std::uint8_t kTicks = 1;
+  static constexpr std::uint8_t kLateTicks = 2;
+  static constexpr std::uint8_t kDrawsLabels = 4;
+  static constexpr std::uint8_t kEveryFrameHook = kTicks | kLateTicks | kDrawsLabels;
+  template <typename T>
+  static constexpr std::uint8_t FrameHooksOf();
 
   // Brings the callbacks in line with the current state: wakes, enables or disables as needed.
   void Refresh();
+  // The scene's per-frame lists hold the components with frame hooks whose state is on.
+  void SetEnabledState(bool on);
   void RunFirstFrame();
   void RunTick();
   void RunLateTick();
@@ -89,6 +116,7 @@ class Component : public Trackable {
   void Guarded(std::string_view hook, F&& call);
 
   SceneObject* owner_ = nullptr;
+  std::uint8_t frameHooks_ = kEveryFrameHook;
   bool enabled_ = true;
   bool awake_ = false;
   bool enabledState_ = false;
@@ -96,6 +124,40 @@ class Component : public Trackable {
   bool startQueued_ = false;
   bool destroyed_ = false;
 };
+
+// Sees T's hooks with the access of a class derived from it: a hook it cannot name is a private override.
+template <typename T>
+struct Component::FrameHookProbe : T {
+  static constexpr bool ticks = !requires {
+    { &FrameHookProbe::Tick } -> std::same_as<void (Component::*)()>;
+  };
+  static constexpr bool lateTicks = !requires {
+    { &FrameHookProbe::LateTick } -> std::same_as<void (Component::*)()>;
+  };
+  static constexpr bool drawsLabels = !requires {
+    { &FrameHookProbe::OnDrawLabels } -> std::same_as<void (Component::*)()>;
+  };
+};
+
+template <typename T>
+constexpr std::uint8_t Component::FrameHooksOf() {
+  if constexpr (std::is_final_v<T>) {
+    return kEveryFrameHook;
+  } else {
+    using Probe = FrameHookProbe<T>;
+    return static_cast<std::uint8_t>((Probe::ticks ? kTicks : 0) | (Probe::lateTicks ? kLateTicks : 0) |
+                                     (Probe::drawsLabels ? kDrawsLabels : 0));
+  }
+}
+
+// A component of class T, built with the arguments, whose frame hooks the scene knows.
+template <typename T, typename... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  static_cast<Component&>(*component).frameHooks_ = Component::FrameHooksOf<T>();
+  return component;
+}
 
 }  // namespace engine
 

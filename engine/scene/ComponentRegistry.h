@@ -56,7 +56,7 @@ class ComponentRegistrar {
     ComponentRegistry::RegisterPermanent(std::move(name), &Create, &Bind);
   }
 
-  static std::unique_ptr<Component> Create() { return std::make_unique<T>(); }
+  static std::unique_ptr<Component> Create() { return MakeComponent<T>(); }
   static void Bind(Component& component, TemplateFields& fields) {
     if constexpr (requires(T& t) { t.BindFields(fields); }) static_cast<T&>(component).BindFields(fields);
   }

@@ -16,9 +16,13 @@ struct SceneState {
   std::vector<std::unique_ptr<SceneObject>> deadObjects;
   std::vector<std::unique_ptr<Component>> deadComponents;
   std::vector<Ref<Component>> pendingStarts;
-  // Reused every frame so that the component phases allocate nothing in the steady state.
+  // Reused every frame so that the first-frame phase allocates nothing in the steady state.
   std::vector<Ref<Component>> startsRunning;
-  std::vector<Ref<Component>> walk;
+  // The active, enabled components that override Tick, LateTick and OnDrawLabels, each in scene order.
+  std::vector<Ref<Component>> tickers;
+  std::vector<Ref<Component>> lateTickers;
+  std::vector<Ref<Component>> labelDrawers;
+  bool frameListsStale = false;
 };
 
 SceneState& State() {
@@ -101,20 +105,41 @@ std::vector<Ref<Component>> Scene::EnabledInSceneOrder() {
   return found;
 }
 
-void Scene::RunEachFrame(void (Component::*run)()) {
+void Scene::FrameListsChanged() { State().frameListsStale = true; }
+
+void Scene::CollectFrameHooks(const SceneObject& object) {
+  if (!object.selfActive_ || object.destroyed_) return;
   SceneState& state = State();
-  state.walk.clear();
-  for (const auto& root : state.roots) CollectEnabled(*root, state.walk);
-  for (const Ref<Component>& component : state.walk) {
-    if (Component* live = component.Get()) (live->*run)();
+  for (const auto& component : object.components_) {
+    if (component->destroyed_ || !component->enabled_) continue;
+    if (component->frameHooks_ & Component::kTicks) state.tickers.emplace_back(component.get());
+    if (component->frameHooks_ & Component::kLateTicks) state.lateTickers.emplace_back(component.get());
+    if (component->frameHooks_ & Component::kDrawsLabels) state.labelDrawers.emplace_back(component.get());
+  }
+  for (const auto& child : object.children_) CollectFrameHooks(*child);
+}
+
+void Scene::RunEachFrame(const std::vector<Ref<Component>>& list, void (Component::*run)()) {
+  SceneState& state = State();
+  if (state.frameListsStale) {
+    state.frameListsStale = false;
+    state.tickers.clear();
+    state.lateTickers.clear();
+    state.labelDrawers.clear();
+    for (const auto& root : state.roots) CollectFrameHooks(*root);
+  }
+  // Changes made by the hooks wait for the next phase; by index, since a phase run from inside a hook
+  // would make the lists again.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (Component* live = list[i].Get()) (live->*run)();
   }
 }
 
-void Scene::RunUpdates() { RunEachFrame(&Component::RunTick); }
+void Scene::RunUpdates() { RunEachFrame(State().tickers, &Component::RunTick); }
 
-void Scene::RunLateUpdates() { RunEachFrame(&Component::RunLateTick); }
+void Scene::RunLateUpdates() { RunEachFrame(State().lateTickers, &Component::RunLateTick); }
 
-void Scene::RunDrawLabels() { RunEachFrame(&Component::RunDrawLabels); }
+void Scene::RunDrawLabels() { RunEachFrame(State().labelDrawers, &Component::RunDrawLabels); }
 
 void Scene::SendApplicationFocus(bool focused) {
   for (const Ref<Component>& component : EnabledInSceneOrder()) {

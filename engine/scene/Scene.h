@@ -66,8 +66,13 @@ class Scene {
   static void QueueStart(Component& component);
   static void CollectEnabled(const SceneObject& object, std::vector<Ref<Component>>& out);
   static std::vector<Ref<Component>> EnabledInSceneOrder();
-  // Over a walk list reused every frame, so the per-frame phases allocate nothing in the steady state.
-  static void RunEachFrame(void (Component::*run)());
+  // A component with frame hooks was switched on or off, or such components changed their scene order:
+  // the per-frame lists are made again before the next phase runs.
+  static void FrameListsChanged();
+  static void CollectFrameHooks(const SceneObject& object);
+  // Runs the hook of the list's components, the active and enabled ones at the start of the phase that
+  // override it; the lists are made again first when they changed.
+  static void RunEachFrame(const std::vector<Ref<Component>>& list, void (Component::*run)());
 };
 
 template <typename T>

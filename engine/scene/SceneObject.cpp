@@ -150,6 +150,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   ++transformGeneration_;
   keptAcrossLoads_ = false;
   Siblings().push_back(std::move(self));
+  if (HoldsFrameHooks()) Scene::FrameListsChanged();
   if (keepWorld) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
@@ -169,6 +170,7 @@ void SceneObject::SetIndexInParent(std::size_t index) {
   auto& siblings = Siblings();
   const std::size_t from = IndexInParent();
   const std::size_t to = std::min(index, siblings.size() - 1);
+  if (from != to && HoldsFrameHooks()) Scene::FrameListsChanged();
   if (from < to) {
     std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(from),
                 siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1,
@@ -177,6 +179,16 @@ void SceneObject::SetIndexInParent(std::size_t index) {
     std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(to), siblings.begin() + static_cast<std::ptrdiff_t>(from),
                 siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1);
   }
+}
+
+bool SceneObject::HoldsFrameHooks() const {
+  for (const auto& component : components_) {
+    if (component->frameHooks_ != 0 && component->enabledState_) return true;
+  }
+  for (const auto& child : children_) {
+    if (child->HoldsFrameHooks()) return true;
+  }
+  return false;
 }
 
 void SceneObject::MoveToLast() { SetIndexInParent(Siblings().size() - 1); }
@@ -211,15 +223,13 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
 Vec3 SceneObject::position() const { return parent_ ? parent_->LocalToWorld(localPosition_) : localPosition_; }
 
 void SceneObject::SetPosition(Vec3 position) {
-  localPosition_ = parent_ ? parent_->WorldToLocal(position) : position;
-  ++transformGeneration_;
+  SetLocalPosition(parent_ ? parent_->WorldToLocal(position) : position);
 }
 
 Quat SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void SceneObject::SetRotation(Quat rotation) {
-  localRotation_ = parent_ ? parent_->rotation().Inverse() * rotation : rotation;
-  ++transformGeneration_;
+  SetLocalRotation(parent_ ? parent_->rotation().Inverse() * rotation : rotation);
 }
 
 Vec3 SceneObject::worldScale() const {

@@ -60,24 +60,15 @@ class SceneObject : public Trackable {
   // True for the object itself and for its descendants.
   bool IsChildOf(const SceneObject& ancestor) const;
 
-  // Transform.
+  // Transform. Writing the value a transform already has changes nothing.
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 position) {
-    localPosition_ = position;
-    ++transformGeneration_;
-  }
+  void SetLocalPosition(Vec3 position) { Write(localPosition_, position); }
   Quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat rotation) {
-    localRotation_ = rotation;
-    ++transformGeneration_;
-  }
+  void SetLocalRotation(Quat rotation) { Write(localRotation_, rotation); }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 scale) {
-    localScale_ = scale;
-    ++transformGeneration_;
-  }
+  void SetLocalScale(Vec3 scale) { Write(localScale_, scale); }
   Vec3 position() const;
   void SetPosition(Vec3 position);
   Quat rotation() const;
@@ -118,10 +109,18 @@ class SceneObject : public Trackable {
   friend class Component;
 
   explicit SceneObject(std::string name) : name_(std::move(name)) {}
+  template <typename V>
+  static void Write(V& local, V value) {
+    if (local == value) return;
+    local = value;
+    ++transformGeneration_;
+  }
   std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
   std::unique_ptr<SceneObject> DetachFromSiblings();
   std::unique_ptr<Component> DetachComponent(const Component& component);
   void RefreshActivation(bool wasActive);
+  // Whether a component of the subtree with frame hooks is active and enabled.
+  bool HoldsFrameHooks() const;
   template <typename T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
 
@@ -141,8 +140,7 @@ class SceneObject : public Trackable {
 
 template <typename T, typename... Args>
 T& SceneObject::AddComponent(Args&&... args) {
-  static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  std::unique_ptr<T> component = MakeComponent<T>(std::forward<Args>(args)...);
   T& added = *component;
   AddComponent(std::unique_ptr<Component>(std::move(component)));
   return added;

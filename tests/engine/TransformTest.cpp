@@ -62,3 +62,30 @@ TEST_F(SceneTest, WorldAndLocalTransformsFollowTheParent) {
   ExpectNear(child.localPosition(), {10, 4, -5});
   ExpectNear(child.localScale(), {2, 2, 2});
 }
+
+// Caches of world values (the colliders' shapes) are rebuilt when the generation moves; writing the value
+// a transform already has leaves them be.
+TEST_F(SceneTest, OnlyAChangedTransformMovesTheGeneration) {
+  SceneObject& parent = SceneObject::Create("Parent");
+  parent.SetPosition({3, 1, 0});
+  parent.SetLocalEulerAngles({0, 30, 0});
+  SceneObject& child = SceneObject::Create("Child", &parent);
+  child.SetPosition({1, 2, 3});
+  child.SetRotation(Quat::Euler(10, 20, 30));
+  child.SetLocalScale({2, 2, 2});
+
+  const auto generation = SceneObject::TransformGeneration();
+  child.SetPosition({1, 2, 3});
+  child.SetRotation(Quat::Euler(10, 20, 30));
+  child.SetLocalPosition(child.localPosition());
+  child.SetLocalRotation(child.localRotation());
+  child.SetLocalScale({2, 2, 2});
+  parent.SetPosition(parent.position());
+  EXPECT_EQ(SceneObject::TransformGeneration(), generation);
+
+  child.SetLocalPosition(child.localPosition() + Vec3{0, 0, 1e-3f});
+  EXPECT_GT(SceneObject::TransformGeneration(), generation);
+  const auto moved = SceneObject::TransformGeneration();
+  child.SetLocalScale({2, 2, 3});
+  EXPECT_GT(SceneObject::TransformGeneration(), moved);
+}

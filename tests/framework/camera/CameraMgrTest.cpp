@@ -123,6 +123,17 @@ TEST_F(CameraMgrTest, InitPlacesTheCameraAndReadsBackItsProjection) {
                            "CameraMgr: no raw image under CameraMgr to show the background park_bg"));
 }
 
+// A camera at rest writes no transform, so the frame's first ray cast keeps the colliders' shapes.
+TEST_F(CameraMgrTest, ACameraAtRestWritesNoTransform) {
+  mgr->Init();
+  Frame();
+  const auto generation = SceneObject::TransformGeneration();
+  for (int frame = 0; frame < 30; ++frame) Frame();
+  EXPECT_EQ(SceneObject::TransformGeneration(), generation);
+  Drag({500, 800}, {600, 800});
+  EXPECT_GT(SceneObject::TransformGeneration(), generation);
+}
+
 TEST_F(CameraMgrTest, ADragPansTheFollowPointOppositeToTheFinger) {
   mgr->Init();
   const Vec3 start = follow->position();
