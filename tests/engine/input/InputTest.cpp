@@ -79,3 +79,17 @@ TEST_F(InputTest, TheOverUITestAnswersForThePointerPosition) {
   Frame();
   EXPECT_FALSE(Input::IsPointerOverUI());
 }
+
+TEST_F(InputTest, ANamedButtonShowsOnTheFrameAfterItWasPressedOnly) {
+  Input::PressButton("Fire1");
+  EXPECT_FALSE(Input::ButtonDown("Fire1"));
+  Frame();
+  EXPECT_TRUE(Input::ButtonDown("Fire1"));
+  EXPECT_FALSE(Input::ButtonDown("Fire2"));
+  Frame();
+  EXPECT_FALSE(Input::ButtonDown("Fire1"));
+  Input::PressButton("Fire2");
+  Input::Reset();
+  Frame();
+  EXPECT_FALSE(Input::ButtonDown("Fire2"));
+}
