@@ -14,8 +14,8 @@
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/Ray.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/RenderTarget.h"
+#include "engine/render/PictureTarget.h"
+#include "engine/render/ShapeDraws.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -44,8 +44,8 @@ class Camera : public Component {
   std::int32_t drawLayers() const { return drawLayers_; }
   void SetDrawLayers(std::int32_t mask) { drawLayers_ = mask; }
   // Where it draws: the screen while none.
-  const std::shared_ptr<RenderTarget>& target() const { return target_; }
-  void SetTarget(std::shared_ptr<RenderTarget> target) { target_ = std::move(target); }
+  const std::shared_ptr<PictureTarget>& target() const { return target_; }
+  void SetTarget(std::shared_ptr<PictureTarget> target) { target_ = std::move(target); }
   // Whether the display settings' render scale applies to what it draws; off, it draws at full size.
   bool followsRenderScale() const { return followsRenderScale_; }
   void SetFollowsRenderScale(bool follows) { followsRenderScale_ = follows; }
@@ -57,10 +57,10 @@ class Camera : public Component {
     flatShader_ = std::move(shader);
     flatShaderTag_ = std::move(tag);
   }
-  // Draw lists run after its opaque shapes, before any screen effect, in the order attached.
-  void AttachDrawList(std::shared_ptr<DrawList> list) { drawLists_.push_back(std::move(list)); }
-  void DetachDrawLists() { drawLists_.clear(); }
-  const std::vector<std::shared_ptr<DrawList>>& drawLists() const { return drawLists_; }
+  // Extra draws run after its opaque shapes, before any screen effect, in the order attached.
+  void AttachDraws(std::shared_ptr<ShapeDraws> list) { extraDraws_.push_back(std::move(list)); }
+  void DetachDraws() { extraDraws_.clear(); }
+  const std::vector<std::shared_ptr<ShapeDraws>>& extraDraws() const { return extraDraws_; }
 
   // The screen's size, which the camera fills.
   int pixelWidth() const;
@@ -88,11 +88,11 @@ class Camera : public Component {
   Color backgroundColor_{0.19f, 0.3f, 0.47f, 1.0f};
   int drawOrder_ = 0;
   std::int32_t drawLayers_ = ~std::int32_t{0};
-  std::shared_ptr<RenderTarget> target_;
+  std::shared_ptr<PictureTarget> target_;
   bool followsRenderScale_ = false;
   std::string flatShader_;
   std::string flatShaderTag_;
-  std::vector<std::shared_ptr<DrawList>> drawLists_;
+  std::vector<std::shared_ptr<ShapeDraws>> extraDraws_;
 };
 
 }  // namespace engine

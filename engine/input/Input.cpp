@@ -50,12 +50,12 @@ void Input::Press(Vec2 position) { State().pending.push_back({PointerEventKind::
 void Input::Move(Vec2 position) { State().pending.push_back({PointerEventKind::Move, position}); }
 void Input::Release(Vec2 position) { State().pending.push_back({PointerEventKind::Release, position}); }
 
-bool Input::ButtonDown(std::string_view name) {
+bool Input::ButtonWentDown(std::string_view name) {
   const auto& down = State().buttonsDown;
   return std::find(down.begin(), down.end(), name) != down.end();
 }
 
-void Input::PressButton(std::string_view name) { State().buttonsPending.emplace_back(name); }
+void Input::FeedButton(std::string_view name) { State().buttonsPending.emplace_back(name); }
 
 void Input::BeginFrame() {
   PointerState& state = State();

@@ -34,8 +34,8 @@ class Input {
   static void Release(Vec2 position);
 
   // A named button went down this frame.
-  static bool ButtonDown(std::string_view name);
-  static void PressButton(std::string_view name);
+  static bool ButtonWentDown(std::string_view name);
+  static void FeedButton(std::string_view name);
 
   // Called by the frame loop at the start of every frame.
   static void BeginFrame();

@@ -18,11 +18,11 @@ void ShadowProjector::BindFields(TemplateFields& fields) {
   fields("farPlane", farPlane);
 }
 
-void ShadowProjector::SetPicture(const std::string& slot, std::shared_ptr<const RenderTarget> picture) {
+void ShadowProjector::SetPicture(const std::string& slot, std::shared_ptr<const PictureTarget> picture) {
   pictures_.Set(slot, std::move(picture));
 }
 
-const RenderTarget* ShadowProjector::picture(std::string_view slot) const {
+const PictureTarget* ShadowProjector::picture(std::string_view slot) const {
   const auto* found = pictures_.Find(std::string(slot));
   return found ? found->get() : nullptr;
 }

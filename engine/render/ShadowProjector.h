@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/core/OrderedMap.h"
-#include "engine/render/RenderTarget.h"
+#include "engine/render/PictureTarget.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -28,12 +28,12 @@ class ShadowProjector : public Component {
 
   void BindFields(TemplateFields& fields);
 
-  void SetPicture(const std::string& slot, std::shared_ptr<const RenderTarget> picture);
+  void SetPicture(const std::string& slot, std::shared_ptr<const PictureTarget> picture);
   // None when the slot is empty.
-  const RenderTarget* picture(std::string_view slot) const;
+  const PictureTarget* picture(std::string_view slot) const;
 
  private:
-  OrderedMap<std::string, std::shared_ptr<const RenderTarget>> pictures_;
+  OrderedMap<std::string, std::shared_ptr<const PictureTarget>> pictures_;
 };
 
 }  // namespace engine

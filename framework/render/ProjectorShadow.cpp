@@ -27,7 +27,7 @@ void ProjectorShadow::BindFields(engine::TemplateFields& fields) {
 
 void ProjectorShadow::OnFirstFrame() {
   engine::Log::Info("ProjectShadow Start");
-  mShadowRT = std::make_shared<engine::RenderTarget>();
+  mShadowRT = std::make_shared<engine::PictureTarget>();
   mShadowRT->name = "ShadowRT";
   mShadowRT->width = mRenderTexSize;
   mShadowRT->height = mRenderTexSize;
@@ -75,9 +75,9 @@ void ProjectorShadow::SwitchCommandBuffer() {
     return;
   }
   camera->SetDrawLayers(0);
-  camera->DetachDrawLists();
-  mCommandBuf = std::make_shared<engine::DrawList>();
-  camera->AttachDrawList(mCommandBuf);
+  camera->DetachDraws();
+  mCommandBuf = std::make_shared<engine::ShapeDraws>();
+  camera->AttachDraws(mCommandBuf);
   if (!mReplaceMat) mReplaceMat = std::make_shared<engine::FlatMaterial>(engine::FlatMaterial{replaceshader});
 }
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/camera/Camera.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/RenderTarget.h"
+#include "engine/render/PictureTarget.h"
 #include "engine/render/ShadowProjector.h"
+#include "engine/render/ShapeDraws.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateFields.h"
@@ -36,8 +36,8 @@ class ProjectorShadow : public TQSingletonBehaviour<ProjectorShadow> {
   bool UseCommandBuf = true;
   engine::Ref<engine::ShadowProjector> mProjector;
   engine::Ref<engine::Camera> mShadowCam;
-  std::shared_ptr<engine::RenderTarget> mShadowRT;
-  std::shared_ptr<engine::DrawList> mCommandBuf;
+  std::shared_ptr<engine::PictureTarget> mShadowRT;
+  std::shared_ptr<engine::ShapeDraws> mCommandBuf;
   // The shadow shader's asset name.
   std::string replaceshader;
   std::shared_ptr<engine::FlatMaterial> mReplaceMat;

@@ -58,11 +58,11 @@ void DynamicResolutionTest::Tick() {
 void DynamicResolutionTest::Rescale() {
   const float oldWidth = m_widthScale;
   const float oldHeight = m_heightScale;
-  if (engine::Input::ButtonDown("Fire1")) {
+  if (engine::Input::ButtonWentDown("Fire1")) {
     m_widthScale = std::max(minResolutionWidthScale, m_widthScale - scaleWidthIncrement);
     m_heightScale = std::max(minResolutionHeightScale, m_heightScale - scaleHeightIncrement);
   }
-  if (engine::Input::ButtonDown("Fire2")) {
+  if (engine::Input::ButtonWentDown("Fire2")) {
     m_widthScale = std::min(maxResolutionWidthScale, m_widthScale + scaleWidthIncrement);
     m_heightScale = std::min(maxResolutionHeightScale, m_heightScale + scaleHeightIncrement);
   }

@@ -40,7 +40,7 @@ class ResolutionPanelTest : public FrameworkTest {
   }
 
   void Frame(const char* button = nullptr) {
-    if (button) engine::Input::PressButton(button);
+    if (button) engine::Input::FeedButton(button);
     engine::FrameCosts::Record({2.5, 16.25});
     player.Step(1.0f / 60.0f);
   }

@@ -81,15 +81,15 @@ TEST_F(InputTest, TheOverUITestAnswersForThePointerPosition) {
 }
 
 TEST_F(InputTest, ANamedButtonShowsOnTheFrameAfterItWasPressedOnly) {
-  Input::PressButton("Fire1");
-  EXPECT_FALSE(Input::ButtonDown("Fire1"));
+  Input::FeedButton("Fire1");
+  EXPECT_FALSE(Input::ButtonWentDown("Fire1"));
   Frame();
-  EXPECT_TRUE(Input::ButtonDown("Fire1"));
-  EXPECT_FALSE(Input::ButtonDown("Fire2"));
+  EXPECT_TRUE(Input::ButtonWentDown("Fire1"));
+  EXPECT_FALSE(Input::ButtonWentDown("Fire2"));
   Frame();
-  EXPECT_FALSE(Input::ButtonDown("Fire1"));
-  Input::PressButton("Fire2");
+  EXPECT_FALSE(Input::ButtonWentDown("Fire1"));
+  Input::FeedButton("Fire2");
   Input::Reset();
   Frame();
-  EXPECT_FALSE(Input::ButtonDown("Fire2"));
+  EXPECT_FALSE(Input::ButtonWentDown("Fire2"));
 }

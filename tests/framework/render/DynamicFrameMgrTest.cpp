@@ -107,6 +107,7 @@ TEST_F(DynamicFrameMgrTest, AForcedLevelIsAppliedAtOnceAndHeldUntilTheStepsComeB
   EXPECT_EQ(dynamic.mDynamicType, DynamicType::Low);
   EXPECT_EQ(DisplaySettings::renderScaleX(), 0.5f);
   EXPECT_EQ(DisplaySettings::renderScaleY(), 0.5f);
+  EXPECT_EQ(dynamic.DebugTxt(), " Resolution:1440x2560 GPU:0.0 Type:Low Force:Low wScale:0.5-1440x2560");
   Frames(200, 5.0);
   EXPECT_EQ(dynamic.mDynamicType, DynamicType::Low);
 

@@ -57,7 +57,7 @@ TEST_F(ProjectorShadowTest, TheFirstFrameSetsUpTheTextureTheProjectorAndTheShado
   engine::LogCapture log;
   Frame(1.0);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ProjectShadow Start"));
-  const engine::RenderTarget& texture = *shadow_->mShadowRT;
+  const engine::PictureTarget& texture = *shadow_->mShadowRT;
   EXPECT_EQ(texture.name, "ShadowRT");
   EXPECT_EQ(texture.width, 2048);
   EXPECT_EQ(texture.height, 2048);
@@ -84,8 +84,8 @@ TEST_F(ProjectorShadowTest, TheFirstFrameSetsUpTheTextureTheProjectorAndTheShado
   EXPECT_EQ(camera.target().get(), &texture);
   // The draw-list form: no layers of its own, one list with the shadow shader's material.
   EXPECT_EQ(camera.drawLayers(), 0);
-  ASSERT_EQ(camera.drawLists().size(), 1u);
-  EXPECT_EQ(camera.drawLists()[0], shadow_->mCommandBuf);
+  ASSERT_EQ(camera.extraDraws().size(), 1u);
+  EXPECT_EQ(camera.extraDraws()[0], shadow_->mCommandBuf);
   EXPECT_EQ(shadow_->mReplaceMat->shader, "Shaders/BlobShadow");
 }
 
@@ -121,7 +121,7 @@ TEST_F(ProjectorShadowTest, TheDrawListHoldsTheActiveShapesUnderTheMarkedObjects
 TEST_F(ProjectorShadowTest, ShadowsOffSwitchesTheCameraAndProjectorOffAndOnAgainWithoutANewSetUp) {
   AddShape("Body", AddVis("Slide", *park_, 0).sceneObject());
   Frame(1.0);
-  const std::shared_ptr<engine::RenderTarget> texture = shadow_->mShadowRT;
+  const std::shared_ptr<engine::PictureTarget> texture = shadow_->mShadowRT;
   shadow_->UseShadow = false;
   shadow_->mCommandBuf->Clear();
   Frame(1.0);
@@ -148,13 +148,13 @@ TEST_F(ProjectorShadowTest, TheLayerFormDrawsTheCasterLayersFlat) {
   EXPECT_EQ(ShadowCam().drawLayers(), 1 << 8);
   EXPECT_EQ(ShadowCam().flatShader(), "Shaders/BlobShadow");
   EXPECT_EQ(ShadowCam().flatShaderTag(), "RenderType");
-  EXPECT_TRUE(ShadowCam().drawLists().empty());
+  EXPECT_TRUE(ShadowCam().extraDraws().empty());
 
   // Switched at run time to the draw-list form.
   shadow_->UseCommandBuf = true;
   Frame(1.0);
   EXPECT_EQ(ShadowCam().drawLayers(), 0);
-  EXPECT_EQ(ShadowCam().drawLists().size(), 1u);
+  EXPECT_EQ(ShadowCam().extraDraws().size(), 1u);
 }
 
 TEST_F(ProjectorShadowTest, WithoutAProjectorTheCameraStillWorksAndTheFaultIsLogged) {

@@ -9,7 +9,7 @@ namespace engine {
 
 TIDEWELL_ENUM(TargetFormat, int, Colour = 0, SingleChannel8 = 1)
 
-struct RenderTarget {
+struct PictureTarget {
   std::string name;
   int width = 0;
   int height = 0;

@@ -22,7 +22,7 @@ struct ShapeDraw {
   int part = 0;
 };
 
-class DrawList {
+class ShapeDraws {
  public:
   void Clear() { draws_.clear(); }
   void Add(Shape& shape, std::shared_ptr<const FlatMaterial> material, int part) {
