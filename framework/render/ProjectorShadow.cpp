@@ -1,5 +1,7 @@
 #include "framework/render/ProjectorShadow.h"
 
+#include <cstddef>
+
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/render/Shape.h"
@@ -12,6 +14,15 @@ const engine::ComponentRegistrar<ProjectorShadow> registerProjectorShadow;
 // The shader tag that groups shapes when the shadow camera draws the caster layers flat.
 constexpr const char* kReplaceTag = "RenderType";
 constexpr int kShadowCamOrder = -100;
+
+// Depth first through the active part of the subtree; allocates nothing, as it runs every frame.
+template <typename Visit>
+void ForEachActive(const engine::SceneObject& object, const Visit& visit) {
+  if (!object.IsActiveSelf() || object.IsDestroyed()) return;
+  visit(object);
+  for (std::size_t i = 0; i < object.childCount(); ++i) ForEachActive(object.GetChild(i), visit);
+}
+
 }  // namespace
 
 void ProjectorShadow::BindFields(engine::TemplateFields& fields) {
@@ -103,12 +114,15 @@ void ProjectorShadow::FillCommandBuffer() {
   const engine::SceneObject* root = mRenderTarget.Get();
   if (!root || !mCommandBuf) return;
   mCommandBuf->Clear();
-  for (const RenderVis* vis : root->FindComponentsBelow<RenderVis>()) {
-    if (!vis->enabled()) continue;
-    for (engine::Shape* shape : vis->sceneObject().FindComponentsBelow<engine::Shape>()) {
-      if (shape->enabled()) mCommandBuf->Add(*shape, mReplaceMat, vis->mSubmeshIndex);
-    }
-  }
+  if (!root->IsActiveInTree()) return;
+  ForEachActive(*root, [this](const engine::SceneObject& object) {
+    const RenderVis* vis = object.GetComponent<RenderVis>();
+    if (!vis || !vis->enabled()) return;
+    ForEachActive(object, [this, vis](const engine::SceneObject& part) {
+      engine::Shape* shape = part.GetComponent<engine::Shape>();
+      if (shape && shape->enabled()) mCommandBuf->Add(*shape, mReplaceMat, vis->mSubmeshIndex);
+    });
+  });
 }
 
 void ProjectorShadow::SetShadowParts(bool on) {

@@ -2,7 +2,8 @@
 // Blob shadows: a shadow camera on this object draws the shadow casters in one flat colour into a square
 // single-channel picture, which the shadow projector on the same object throws onto the ground. The
 // casters are either the layers of mLayerCaster drawn with the shadow shader (UseCommandBuf false) or a
-// draw list refilled every frame with the shapes under the RenderVis objects below mRenderTarget.
+// draw list refilled every frame with the shapes (one per object) under the active RenderVis objects
+// below mRenderTarget.
 // Set up on its first frame, kept in step with its wanted values every frame.
 
 #include <cstdint>
