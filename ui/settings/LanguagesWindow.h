@@ -17,7 +17,6 @@ class LanguagesWindow : public BaseWindowWrapper<LanguagesWindow> {
 
   void InitCtrl() override;
   void OnPreOpen() override;
-  void OnOpen() override {}
   void InitMsg() override;
   void ClearMsg() override;
 

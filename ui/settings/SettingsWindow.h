@@ -12,7 +12,6 @@ class SettingsWindow : public BaseWindowWrapper<SettingsWindow> {
 
   void InitCtrl() override;
   void OnPreOpen() override;
-  void OnOpen() override {}
   void InitMsg() override;
   void ClearMsg() override;
 
