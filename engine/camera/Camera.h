@@ -4,11 +4,18 @@
 // projection, onto the whole screen. Screen points are pixels from the bottom left; their z is the depth
 // in world units along the camera's forward.
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/camera/ClearMode.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/Ray.h"
+#include "engine/render/PictureTarget.h"
+#include "engine/render/ShapeDraws.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -29,6 +36,31 @@ class Camera : public Component {
   void SetClearMode(ClearMode flags) { clearMode_ = flags; }
   Color backgroundColor() const { return backgroundColor_; }
   void SetBackgroundColor(Color color) { backgroundColor_ = color; }
+
+  // Cameras draw from the lowest order up.
+  int drawOrder() const { return drawOrder_; }
+  void SetDrawOrder(int order) { drawOrder_ = order; }
+  // The layers whose shapes it draws, one bit per layer.
+  std::int32_t drawLayers() const { return drawLayers_; }
+  void SetDrawLayers(std::int32_t mask) { drawLayers_ = mask; }
+  // Where it draws: the screen while none.
+  const std::shared_ptr<PictureTarget>& target() const { return target_; }
+  void SetTarget(std::shared_ptr<PictureTarget> target) { target_ = std::move(target); }
+  // Whether the display settings' render scale applies to what it draws; off, it draws at full size.
+  bool followsRenderScale() const { return followsRenderScale_; }
+  void SetFollowsRenderScale(bool follows) { followsRenderScale_ = follows; }
+  // While set, every shape it draws takes the flat colour of this shader (an asset name) instead of its
+  // own, shapes grouped by the tag.
+  const std::string& flatShader() const { return flatShader_; }
+  const std::string& flatShaderTag() const { return flatShaderTag_; }
+  void SetFlatShading(std::string shader, std::string tag) {
+    flatShader_ = std::move(shader);
+    flatShaderTag_ = std::move(tag);
+  }
+  // Extra draws run after its opaque shapes, before any screen effect, in the order attached.
+  void AttachDraws(std::shared_ptr<ShapeDraws> list) { extraDraws_.push_back(std::move(list)); }
+  void DetachDraws() { extraDraws_.clear(); }
+  const std::vector<std::shared_ptr<ShapeDraws>>& extraDraws() const { return extraDraws_; }
 
   // The screen's size, which the camera fills.
   int pixelWidth() const;
@@ -54,6 +86,13 @@ class Camera : public Component {
   float farPlane_ = 1000.0f;
   ClearMode clearMode_ = ClearMode::Sky;
   Color backgroundColor_{0.19f, 0.3f, 0.47f, 1.0f};
+  int drawOrder_ = 0;
+  std::int32_t drawLayers_ = ~std::int32_t{0};
+  std::shared_ptr<PictureTarget> target_;
+  bool followsRenderScale_ = false;
+  std::string flatShader_;
+  std::string flatShaderTag_;
+  std::vector<std::shared_ptr<ShapeDraws>> extraDraws_;
 };
 
 }  // namespace engine

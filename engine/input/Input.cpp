@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,8 @@ struct PointerState {
   // Cleared, not freed, each frame: no allocation in the steady state.
   std::vector<PointerChange> pending;
   Input::OverUITest overUI;
+  std::vector<std::string> buttonsDown;
+  std::vector<std::string> buttonsPending;
 };
 
 PointerState& State() {
@@ -46,8 +50,17 @@ void Input::Press(Vec2 position) { State().pending.push_back({PointerEventKind::
 void Input::Move(Vec2 position) { State().pending.push_back({PointerEventKind::Move, position}); }
 void Input::Release(Vec2 position) { State().pending.push_back({PointerEventKind::Release, position}); }
 
+bool Input::ButtonWentDown(std::string_view name) {
+  const auto& down = State().buttonsDown;
+  return std::find(down.begin(), down.end(), name) != down.end();
+}
+
+void Input::FeedButton(std::string_view name) { State().buttonsPending.emplace_back(name); }
+
 void Input::BeginFrame() {
   PointerState& state = State();
+  state.buttonsDown.swap(state.buttonsPending);
+  state.buttonsPending.clear();
   state.down = false;
   state.up = false;
   for (const PointerChange& event : state.pending) {
@@ -69,6 +82,8 @@ void Input::Reset() {
   state.position = {};
   state.pending.clear();
   state.overUI = nullptr;
+  state.buttonsDown.clear();
+  state.buttonsPending.clear();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/FrameCosts.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -48,12 +49,17 @@ void Collect(const SceneObject& object, float alpha, std::vector<WidgetDraw>& ou
 }  // namespace
 
 void Renderer::RenderFrame() {
+  using Ms = std::chrono::duration<double, std::milli>;
+  const auto start = std::chrono::steady_clock::now();
   Canvas::Topmost(canvases_);
   BeginFrame();
   for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) DrawCanvas(**it);
   for (const GuiLabel& label : ImmediateGui::Labels()) DrawLabel(label);
   EndFrame();
   ++frameIndex_;
+  const double frameMs = lastStart_ ? Ms(start - *lastStart_).count() : 0.0;
+  FrameCosts::Record({Ms(std::chrono::steady_clock::now() - start).count(), frameMs});
+  lastStart_ = start;
 }
 
 void Renderer::CollectWidgets(const Canvas& canvas, std::vector<WidgetDraw>& out) {

@@ -1,9 +1,11 @@
 #pragma once
 // What draws a frame: begin, the enabled UI canvases from the lowest layer to the topmost, the frame's
 // immediate-mode labels in call order, end. The player's render phase runs one frame of the active
-// renderer.
+// renderer, which measures what the frame cost it (FrameCosts).
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/Rect.h"
@@ -44,6 +46,7 @@ class Renderer {
  private:
   std::vector<Canvas*> canvases_;
   std::uint64_t frameIndex_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> lastStart_;
 };
 
 }  // namespace engine

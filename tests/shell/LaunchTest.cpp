@@ -258,12 +258,12 @@ TEST_F(LaunchTest, TheDebugEntriesAreRegisteredAndNeverShown) {
   const Pebblekit::DebugMgr& debug = *Pebblekit::DebugMgr::Instance();
   std::vector<std::string> names;
   for (const auto& menu : debug.Menus()) names.push_back(menu.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"60FPS", "清除", "Pause-Space"}));
-  EXPECT_EQ(debug.Menus()[2].keyCode, engine::HotKey::Space);
+  EXPECT_EQ(names, (std::vector<std::string>{"60FPS", "Dynamic", "清除", "Pause-Space"}));
+  EXPECT_EQ(debug.Menus()[3].keyCode, engine::HotKey::Space);
   EXPECT_FALSE(Pebblekit::DebugMgr::IsDebug());
 
   Store().SetInt("Probe", 1);
-  debug.Menus()[1].action();
+  debug.Menus()[2].action();
   EXPECT_FALSE(Store().HasKey("Probe"));
 }
 

@@ -79,3 +79,17 @@ TEST_F(InputTest, TheOverUITestAnswersForThePointerPosition) {
   Frame();
   EXPECT_FALSE(Input::IsPointerOverUI());
 }
+
+TEST_F(InputTest, ANamedButtonShowsOnTheFrameAfterItWasPressedOnly) {
+  Input::FeedButton("Fire1");
+  EXPECT_FALSE(Input::ButtonWentDown("Fire1"));
+  Frame();
+  EXPECT_TRUE(Input::ButtonWentDown("Fire1"));
+  EXPECT_FALSE(Input::ButtonWentDown("Fire2"));
+  Frame();
+  EXPECT_FALSE(Input::ButtonWentDown("Fire1"));
+  Input::FeedButton("Fire2");
+  Input::Reset();
+  Frame();
+  EXPECT_FALSE(Input::ButtonWentDown("Fire2"));
+}

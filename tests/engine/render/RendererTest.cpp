@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
+#include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../ui/UiFixture.h"
 #include "engine/render/DisplaySettings.h"
+#include "engine/render/FrameCosts.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FadeGroup.h"
@@ -184,4 +189,60 @@ TEST_F(RendererTest, RealtimeLoopPumpsBeforeEachFrame) {
   });
   EXPECT_EQ(recorder.journal, (std::vector<std::string>{"pump", "frame", "pump", "frame", "pump"}));
   EXPECT_TRUE(player.HasQuit());
+}
+
+// Draws nothing but takes its time over each canvas.
+class SlowRenderer : public engine::Renderer {
+ protected:
+  void BeginFrame() override {}
+  void DrawCanvas(const Canvas&) override { std::this_thread::sleep_for(std::chrono::milliseconds(3)); }
+  void DrawLabel(const engine::GuiLabel&) override {}
+  void EndFrame() override {}
+};
+
+TEST_F(RendererTest, EveryFrameRecordsWhatItsDrawingAndTheWholeFrameCost) {
+  engine::FrameCosts::Reset();
+  SlowRenderer slow;
+  MakeCanvas("Only", 0);
+  player.SetRenderer(&slow);
+  player.Step(0.02f);
+  std::array<engine::FrameCost, 3> costs{};
+  ASSERT_EQ(engine::FrameCosts::Newest(costs), 1u);
+  EXPECT_GE(costs[0].renderMs, 3.0);
+  EXPECT_EQ(costs[0].frameMs, 0.0) << "the first frame has no frame before it";
+  player.AddPhaseHandler(FramePhase::Tick, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+  player.Step(0.02f);
+  player.Step(0.02f);
+  ASSERT_EQ(engine::FrameCosts::Newest(costs), 3u);
+  EXPECT_GE(costs[0].frameMs, 5.0);
+  EXPECT_GE(costs[0].frameMs, costs[0].renderMs);
+  engine::FrameCosts::Reset();
+}
+
+TEST_F(RendererTest, FrameCostsKeepTheNewestFirstAndForgetTheOldest) {
+  engine::FrameCosts::Reset();
+  for (int i = 1; i <= 10; ++i) engine::FrameCosts::Record({static_cast<double>(i), 0.0});
+  std::array<engine::FrameCost, 10> costs{};
+  ASSERT_EQ(engine::FrameCosts::Newest(costs), engine::FrameCosts::kKept);
+  EXPECT_EQ(costs[0].renderMs, 10.0);
+  EXPECT_EQ(costs[engine::FrameCosts::kKept - 1].renderMs, 3.0);
+  std::array<engine::FrameCost, 2> two{};
+  ASSERT_EQ(engine::FrameCosts::Newest(two), 2u);
+  EXPECT_EQ(two[1].renderMs, 9.0);
+  engine::FrameCosts::Reset();
+}
+
+TEST_F(RendererTest, TheRenderScaleStaysBetweenItsFloorAndFullSize) {
+  struct Case {
+    float asked;
+    float kept;
+  };
+  EXPECT_EQ(engine::DisplaySettings::renderScaleX(), 1.0f);
+  EXPECT_EQ(engine::DisplaySettings::shadowMode(), engine::ShadowMode::HardAndSoft);
+  for (const Case c : {Case{0.5f, 0.5f}, Case{1.5f, 1.0f}, Case{0.0f, engine::DisplaySettings::kMinRenderScale},
+                       Case{-2.0f, engine::DisplaySettings::kMinRenderScale}, Case{NAN, 1.0f}}) {
+    engine::DisplaySettings::SetRenderScale(c.asked, 0.75f);
+    EXPECT_EQ(engine::DisplaySettings::renderScaleX(), c.kept) << c.asked;
+    EXPECT_EQ(engine::DisplaySettings::renderScaleY(), 0.75f);
+  }
 }
