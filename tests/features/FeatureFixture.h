@@ -1,6 +1,7 @@
 #pragma once
-// The window fixture for the spare widgets and screens: a clean scene, clock, tweens, event system and
-// window manager per test, the UI root with its layer canvases, and builders of widgets in screen pixels.
+// The fixture of the spare widgets and screens: a clean scene, clock, tweens, event system, pointer and
+// window manager per test, the UI root with its layer canvases, the shipped window templates of the
+// project folder, and a builder of widgets in screen pixels.
 
 #include <string>
 
@@ -9,15 +10,19 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
-#include "ui/WindowFixture.h"
+#include "ui/ShippedWindowFixture.h"
 
-class FeatureTest : public windowtest::WindowTest {
+class FeatureTest : public ShippedWindowTest {
  protected:
   void SetUp() override {
     engine::Input::Reset();
-    WindowTest::SetUp();
+    ShippedWindowTest::SetUp();
+    UseProjectFolder();
   }
-  void TearDown() override { engine::Input::Reset(); }
+  void TearDown() override {
+    engine::Input::Reset();
+    ShippedWindowTest::TearDown();
+  }
 
   // The normal layer canvas of the UI root.
   static engine::SceneObject& Canvas() { return UIRootTwoD::Instance()->normalCanvas->sceneObject(); }
