@@ -1,9 +1,7 @@
 #include "features/widgets/JoystickPad.h"
 
 #include <algorithm>
-#include <string>
 
-#include "engine/core/Culture.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateFields.h"
@@ -32,8 +30,6 @@ engine::Vec2 JoystickPad::Normalized(engine::Vec2 v) {
   const float length = v.Magnitude();
   return length > kShortest ? v / length : engine::Vec2{};
 }
-
-std::string JoystickPad::Text(engine::Vec2 v) { return engine::Culture::Format("({0:F2}, {1:F2})", v.x, v.y); }
 
 void JoystickPad::SetJoyScale(float scale, const engine::UiRect& area) {
   _joyScale = scale;

@@ -4,8 +4,6 @@
 // Points are area points: pixels from the lower-left corner of the area's rectangle. The background and
 // the handle are children of the area.
 
-#include <string>
-
 #include "engine/math/Vec2.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UiRect.h"
@@ -57,8 +55,6 @@ class JoystickPad {
   static float Now();
   // The vector's direction; zero for a vector too short to have one.
   static engine::Vec2 Normalized(engine::Vec2 v);
-  // "(x, y)" with two decimals, as log lines show points.
-  static std::string Text(engine::Vec2 v);
 
   void BindFields(engine::TemplateFields& fields);
 

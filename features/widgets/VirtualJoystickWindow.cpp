@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateFields.h"
+#include "features/widgets/PointText.h"
 
 namespace {
 const engine::ComponentRegistrar<VirtualJoystickWindow> registerVirtualJoystickWindow;
@@ -41,7 +42,7 @@ engine::UiRect& VirtualJoystickWindow::Area() {
 
 void VirtualJoystickWindow::SetJoyScale(float scale) {
   JoystickPad::SetJoyScale(scale, Area());
-  engine::Log::Info(engine::Culture::Format("_minPos {0} _maxPos {1}", Text(_minPos), Text(_maxPos)));
+  engine::Log::Info(engine::Culture::Format("_minPos {0} _maxPos {1}", PointText(_minPos), PointText(_maxPos)));
 }
 
 engine::Vec2 VirtualJoystickWindow::ToArea(engine::Vec2 screenPoint) {

@@ -7,6 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Vec2.h"
+#include "engine/player/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
@@ -18,6 +19,8 @@ class FeatureTest : public ShippedWindowTest {
     engine::Input::Reset();
     ShippedWindowTest::SetUp();
     UseProjectFolder();
+    // The launch object's frame step that ticks the open windows.
+    player.AddPhaseHandler(engine::FramePhase::Tick, [] { WindowMgr::Instance().LogicUpdate(); });
   }
   void TearDown() override {
     engine::Input::Reset();
