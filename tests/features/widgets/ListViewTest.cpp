@@ -5,6 +5,8 @@
 
 #include "features/FeatureFixture.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/ScrollView.h"
 #include "features/widgets/ListView.h"
 #include "features/widgets/StackLayout.h"
@@ -288,4 +290,30 @@ TEST_F(ListViewTest, TheStackLinesItemsUpFromItsStartEdgeInsideThePadding) {
     EXPECT_EQ(b.localPosition().y, c.second.y);
     list.sceneObject().Destroy();
   }
+}
+
+TEST_F(ListViewTest, ATemplateCarriesTheListWithItsSettings) {
+  engine::LogCapture log;
+  const auto list = engine::Template::Parse(R"({"name": "Strip", "components": [
+      {"type": "engine.UiRect", "fields": {"rectSize": [600, 200]}},
+      {"type": "engine.ScrollView"},
+      {"type": "ListView", "fields": {"_layout": "Horizontal", "_spacing": 8, "AnimationTime": 0,
+                                      "_padding": {"left": 4, "right": 6}, "NewElementOnTop": true}}],
+    "children": [
+      {"name": "Column", "components": [{"type": "StackLayout"}]},
+      {"name": "Row", "active": false,
+       "components": [{"type": "engine.UiRect"}, {"type": "StackLayout", "fields": {"direction": "Horizontal"}}]}]})",
+                                            "UI/Strip");
+  ASSERT_NE(list, nullptr);
+  ListView& view = *engine::Instantiate(*list).GetComponent<ListView>();
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+  ASSERT_EQ(&view._content->sceneObject(), view.sceneObject().Find("Row"));
+  EXPECT_TRUE(view._content->sceneObject().IsActiveSelf());
+  EXPECT_EQ(view._content->padding, (LayoutPadding{4, 6, 0, 0}));
+  EXPECT_TRUE(view._scrollRect->horizontal());
+  Frames(1, kFrame);
+  view.AddItem(Item("a"));
+  view.AddItem(Item("b"));
+  EXPECT_EQ(Names(view), (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(ContentLength(view), 4.0f + 6.0f - 8.0f + 2 * (200.0f + 8.0f));
 }
