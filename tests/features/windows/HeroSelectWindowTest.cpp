@@ -174,3 +174,16 @@ TEST_F(HeroSelectWindowTest, ARandomIndexNeedsAPreviewInRange) {
     EXPECT_EQ(pick->RandomIndex(true), c.expected);
   }
 }
+
+TEST_F(HeroSelectWindowTest, APathWithNoTemplateLeavesItsPreviewEmpty) {
+  engine::LogCapture log;
+  pick->OpenWindow(3, {"Heroes/HeroA", "Heroes/Missing"});
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Heroes/Missing"));
+  EXPECT_NE(View(0).mModel.Get(), nullptr);
+  EXPECT_EQ(View(1).mModel.Get(), nullptr);
+  EXPECT_EQ(View(1).mIndex, 1);
+  EXPECT_TRUE(pick->hasOpen);
+  Frames(8, kFrame);
+  EXPECT_TRUE(engine::PointerRouter::TapObject(pick->mHeroSelectArtWin->btnOK->sceneObject()));
+  EXPECT_EQ(picked, (std::vector<Pick>{{3, 0}}));
+}
