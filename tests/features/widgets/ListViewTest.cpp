@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kFrame = 0.05f;
 
-struct ListSpec {
+struct ListSettings {
   ListView::Layout layout = ListView::Layout::Vertical;
   float spacing = 10.0f;
   float animationTime = 0.0f;
@@ -27,22 +27,22 @@ struct ListSpec {
 
 class ListViewTest : public FeatureTest {
  protected:
-  // A 400 x 300 viewport over a content rectangle with a stack layout, the list woken with the spec.
-  ListView& MakeList(const ListSpec& spec = {}) {
+  // A 400 x 300 viewport over a content rectangle with a stack layout, the list woken with the settings.
+  ListView& MakeList(const ListSettings& settings = {}) {
     engine::SceneObject& root = MakeRect("List", nullptr, {540.0f, 960.0f}, {400.0f, 300.0f});
     root.SetActive(false);
     root.AddComponent<engine::ScrollView>();
     engine::SceneObject& content = MakeRect("Content", &root, {0.0f, 0.0f}, {400.0f, 300.0f});
     content.SetActive(false);
     auto& group = content.AddComponent<StackLayout>();
-    const bool horizontal = spec.layout == ListView::Layout::Horizontal;
+    const bool horizontal = settings.layout == ListView::Layout::Horizontal;
     group.direction = horizontal ? StackLayout::Direction::Horizontal : StackLayout::Direction::Vertical;
     auto& list = root.AddComponent<ListView>();
-    list._layout = spec.layout;
-    list._spacing = spec.spacing;
-    list._padding = spec.padding;
-    list.AnimationTime = spec.animationTime;
-    list.NewElementOnTop = spec.onTop;
+    list._layout = settings.layout;
+    list._spacing = settings.spacing;
+    list._padding = settings.padding;
+    list.AnimationTime = settings.animationTime;
+    list.NewElementOnTop = settings.onTop;
     list.RemoveMethod = [this](engine::SceneObject& item) { handed.push_back(&item); };
     root.SetActive(true);
     return list;
