@@ -114,7 +114,8 @@ class TemplateFields {
   template <typename T>
   bool ReadFields(const Json& json, T& value);
 
-  // The JSON is read only here and in the source file, so that the headers of components stay light.
+  // The JSON is only read in the source file: this header, which every component binder includes,
+  // needs only the forward declarations.
   const Json* Member(std::string_view name) const;
   bool ReadBool(const Json& json, bool& value);
   bool ReadSigned(const Json& json, std::int64_t min, std::int64_t max, std::int64_t& value);

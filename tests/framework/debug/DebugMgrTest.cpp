@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticResets.h"
 #include "framework/FrameworkTest.h"
 #include "engine/render/DisplaySettings.h"
 #include "engine/scene/Scene.h"
@@ -15,11 +16,8 @@ using Pebblekit::DebugMgr;
 
 class DebugMgrTest : public FrameworkTest {
  protected:
-  DebugMgrTest() {
-    engine::Scene::Reset();
-    engine::DisplaySettings::Reset();
-  }
-  ~DebugMgrTest() override { engine::Scene::Reset(); }
+  DebugMgrTest() { engine::StaticResets::ResetAll(); }
+  ~DebugMgrTest() override { engine::StaticResets::ResetAll(); }
 };
 
 TEST_F(DebugMgrTest, EntriesKeepTheirOrderAfterTheOwnOneAndNoneRunsByItself) {
