@@ -5,6 +5,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -66,7 +66,7 @@ SceneObject& Build(const Template& original, SceneObject* parent, bool check) {
       context.report = true;
       context.loadTemplates = false;
     }
-    TemplateFields fields(entry.source->fields, context);
+    TemplateFields fields(*entry.source->fields, context);
     entry.source->type->bind(*entry.component, fields);
     if (check) fields.ReportUnread();
   }

@@ -1,5 +1,7 @@
 #include "engine/scene/Template.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/resources/ResourceCache.h"
 #include "engine/resources/Resources.h"
@@ -74,15 +76,16 @@ bool ParseNode(const nlohmann::json& json, TemplateNode& node, const std::string
         }
         const ComponentType* registered = ComponentRegistry::Find(type->get<std::string>());
         if (!registered) return Fail(error, where + ": unknown component type " + type->get<std::string>());
-        TemplateComponent component{registered, nlohmann::json::object()};
+        TemplateComponent component{registered, nullptr};
         for (const auto& [member, content] : entry.items()) {
           if (member == "fields") {
             if (!content.is_object()) return Fail(error, where + ": fields of " + registered->name + " is not an object");
-            component.fields = content;
+            component.fields = std::make_shared<const nlohmann::json>(content);
           } else if (member != "type") {
             return Fail(error, where + ": component " + registered->name + " has an unknown member " + member);
           }
         }
+        if (!component.fields) component.fields = std::make_shared<const nlohmann::json>(nlohmann::json::object());
         node.components.push_back(std::move(component));
       }
     } else if (key == "children") {

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
@@ -34,7 +34,8 @@ namespace engine {
 
 struct TemplateComponent {
   const ComponentType* type = nullptr;
-  nlohmann::json fields;
+  // A JSON object; shared by the copies of the template.
+  std::shared_ptr<const nlohmann::json> fields;
 };
 
 struct TemplateNode {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/resources/Sprites.h"
 #include "engine/scene/Template.h"
@@ -19,6 +21,86 @@ void TemplateFields::ReportUnread() const {
     }
   }
 }
+
+const nlohmann::json* TemplateFields::Member(std::string_view name) const {
+  if (!fields_.is_object()) return nullptr;
+  const auto found = fields_.find(name);
+  return found == fields_.end() ? nullptr : &*found;
+}
+
+bool TemplateFields::ReadBool(const nlohmann::json& json, bool& value) {
+  if (!json.is_boolean()) return Mismatch("true or false", json);
+  value = json.get<bool>();
+  return true;
+}
+
+bool TemplateFields::ReadSigned(const nlohmann::json& json, std::int64_t min, std::int64_t max, std::int64_t& value) {
+  if (!json.is_number_integer()) return Mismatch("a whole number", json);
+  if (json.is_number_unsigned()) {
+    const auto number = json.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(max)) return Mismatch("a smaller number", json);
+    value = static_cast<std::int64_t>(number);
+    return true;
+  }
+  const auto number = json.get<std::int64_t>();
+  if (number < min || number > max) return Mismatch("a number in range", json);
+  value = number;
+  return true;
+}
+
+bool TemplateFields::ReadUnsigned(const nlohmann::json& json, std::uint64_t max, std::uint64_t& value) {
+  if (!json.is_number_integer()) return Mismatch("a whole number", json);
+  if (!json.is_number_unsigned()) {
+    const auto number = json.get<std::int64_t>();
+    if (number < 0) return Mismatch("a number of zero or more", json);
+    if (static_cast<std::uint64_t>(number) > max) return Mismatch("a smaller number", json);
+    value = static_cast<std::uint64_t>(number);
+    return true;
+  }
+  const auto number = json.get<std::uint64_t>();
+  if (number > max) return Mismatch("a smaller number", json);
+  value = number;
+  return true;
+}
+
+bool TemplateFields::ReadNumber(const nlohmann::json& json, float& value) {
+  if (!json.is_number()) return Mismatch("a number", json);
+  value = json.get<float>();
+  return true;
+}
+
+bool TemplateFields::ReadNumber(const nlohmann::json& json, double& value) {
+  if (!json.is_number()) return Mismatch("a number", json);
+  value = json.get<double>();
+  return true;
+}
+
+bool TemplateFields::ReadText(const nlohmann::json& json, std::string& value) {
+  if (!json.is_string()) return Mismatch("a text", json);
+  value = json.get<std::string>();
+  return true;
+}
+
+const std::string* TemplateFields::Text(const nlohmann::json& json) {
+  return json.is_string() ? &json.get_ref<const std::string&>() : nullptr;
+}
+
+bool TemplateFields::IsNull(const nlohmann::json& json) { return json.is_null(); }
+bool TemplateFields::IsArray(const nlohmann::json& json) { return json.is_array(); }
+bool TemplateFields::IsObject(const nlohmann::json& json) { return json.is_object(); }
+std::size_t TemplateFields::Size(const nlohmann::json& json) { return json.size(); }
+
+void TemplateFields::EachElement(const nlohmann::json& json,
+                                 const std::function<void(const nlohmann::json& element)>& read) {
+  for (const auto& element : json) read(element);
+}
+
+void TemplateFields::EachMember(const nlohmann::json& json,
+                                const std::function<void(const nlohmann::json& name, const nlohmann::json& element)>& read) {
+  for (const auto& [name, element] : json.items()) read(nlohmann::json(name), element);
+}
+
+std::string TemplateFields::Dump(const nlohmann::json& json) { return json.dump(); }
 
 bool TemplateFields::ReadVector2(const nlohmann::json& json, Vec2& value) {
   if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number()) {

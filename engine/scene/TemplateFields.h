@@ -24,6 +24,7 @@
 // read quietly.
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -31,7 +32,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/EnumTable.h"
 #include "engine/core/OrderedMap.h"
@@ -65,9 +66,8 @@ class TemplateFields {
   template <typename T>
   void operator()(std::string_view name, T& value) {
     if (context_.report) read_.push_back(name);
-    if (!fields_.is_object()) return;
-    const auto found = fields_.find(name);
-    if (found == fields_.end()) return;
+    const nlohmann::json* found = Member(name);
+    if (!found) return;
     field_ = name;
     T parsed = value;
     if (Read(*found, parsed)) value = std::move(parsed);
@@ -77,6 +77,8 @@ class TemplateFields {
   void ReportUnread() const;
 
  private:
+  using Json = nlohmann::json;
+
   template <typename>
   struct IsVector : std::false_type {};
   template <typename U>
@@ -98,50 +100,67 @@ class TemplateFields {
   };
 
   template <typename T>
-  bool Read(const nlohmann::json& json, T& value);
+  bool Read(const Json& json, T& value);
   template <typename T>
-  bool ReadInteger(const nlohmann::json& json, T& value);
+  bool ReadInteger(const Json& json, T& value);
   template <typename T>
-  bool ReadEnum(const nlohmann::json& json, T& value);
+  bool ReadEnum(const Json& json, T& value);
   template <typename T>
-  bool ReadMap(const nlohmann::json& json, T& value);
+  bool ReadVector(const Json& json, T& value);
+  template <typename T>
+  bool ReadMap(const Json& json, T& value);
   template <typename U>
-  bool ReadRef(const nlohmann::json& json, Ref<U>& value);
+  bool ReadRef(const Json& json, Ref<U>& value);
   template <typename T>
-  bool ReadFields(const nlohmann::json& json, T& value);
-  bool ReadVector2(const nlohmann::json& json, Vec2& value);
-  bool ReadVector3(const nlohmann::json& json, Vec3& value);
-  bool ReadColor(const nlohmann::json& json, Color& value);
-  bool ReadTemplate(const nlohmann::json& json, std::shared_ptr<const Template>& value);
-  bool ReadSprite(const nlohmann::json& json, const Sprite*& value);
+  bool ReadFields(const Json& json, T& value);
+
+  // The JSON is only read in the source file: this header, which every component binder includes,
+  // needs only the forward declarations.
+  const Json* Member(std::string_view name) const;
+  bool ReadBool(const Json& json, bool& value);
+  bool ReadSigned(const Json& json, std::int64_t min, std::int64_t max, std::int64_t& value);
+  bool ReadUnsigned(const Json& json, std::uint64_t max, std::uint64_t& value);
+  bool ReadNumber(const Json& json, float& value);
+  bool ReadNumber(const Json& json, double& value);
+  bool ReadText(const Json& json, std::string& value);
+  // The text of a JSON string, or null.
+  static const std::string* Text(const Json& json);
+  static bool IsNull(const Json& json);
+  static bool IsArray(const Json& json);
+  static bool IsObject(const Json& json);
+  static std::size_t Size(const Json& json);
+  static void EachElement(const Json& json, const std::function<void(const Json& element)>& read);
+  // Each member of an object, its name as a JSON string.
+  static void EachMember(const Json& json, const std::function<void(const Json& name, const Json& element)>& read);
+  static std::string Dump(const Json& json);
+
+  bool ReadVector2(const Json& json, Vec2& value);
+  bool ReadVector3(const Json& json, Vec3& value);
+  bool ReadColor(const Json& json, Color& value);
+  bool ReadTemplate(const Json& json, std::shared_ptr<const Template>& value);
+  bool ReadSprite(const Json& json, const Sprite*& value);
   // The object a {"ref": path} names; false (reported) when the JSON or the path does not fit.
-  bool ResolveObject(const nlohmann::json& json, SceneObject*& object);
+  bool ResolveObject(const Json& json, SceneObject*& object);
   // Reports a value that does not fit and returns false.
-  bool Mismatch(std::string_view expected, const nlohmann::json& json);
+  bool Mismatch(std::string_view expected, const Json& json);
   void Report(std::string_view message) const;
 
-  const nlohmann::json& fields_;
+  const Json& fields_;
   Context context_;
   std::string_view field_;
   std::vector<std::string_view> read_;
 };
 
 template <typename T>
-bool TemplateFields::Read(const nlohmann::json& json, T& value) {
+bool TemplateFields::Read(const Json& json, T& value) {
   if constexpr (std::is_same_v<T, bool>) {
-    if (!json.is_boolean()) return Mismatch("true or false", json);
-    value = json.get<bool>();
-    return true;
+    return ReadBool(json, value);
   } else if constexpr (std::is_integral_v<T>) {
     return ReadInteger(json, value);
-  } else if constexpr (std::is_floating_point_v<T>) {
-    if (!json.is_number()) return Mismatch("a number", json);
-    value = json.get<T>();
-    return true;
+  } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+    return ReadNumber(json, value);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!json.is_string()) return Mismatch("a text", json);
-    value = json.get<std::string>();
-    return true;
+    return ReadText(json, value);
   } else if constexpr (std::is_enum_v<T>) {
     return ReadEnum(json, value);
   } else if constexpr (std::is_same_v<T, Vec2>) {
@@ -157,16 +176,7 @@ bool TemplateFields::Read(const nlohmann::json& json, T& value) {
   } else if constexpr (IsRef<T>::value) {
     return ReadRef(json, value);
   } else if constexpr (IsVector<T>::value) {
-    if (!json.is_array()) return Mismatch("an array", json);
-    // Elements that do not fit are left out (and reported); the others keep their order.
-    T items;
-    items.reserve(json.size());
-    for (const auto& element : json) {
-      typename IsVector<T>::Element item{};
-      if (Read(element, item)) items.push_back(std::move(item));
-    }
-    value = std::move(items);
-    return true;
+    return ReadVector(json, value);
   } else if constexpr (IsOrderedMap<T>::value) {
     return ReadMap(json, value);
   } else if constexpr (requires(T& t, TemplateFields& f) { t.BindFields(f); }) {
@@ -177,33 +187,25 @@ bool TemplateFields::Read(const nlohmann::json& json, T& value) {
 }
 
 template <typename T>
-bool TemplateFields::ReadInteger(const nlohmann::json& json, T& value) {
-  if (!json.is_number_integer()) return Mismatch("a whole number", json);
-  if (json.is_number_unsigned()) {
-    const auto number = json.get<std::uint64_t>();
-    if (number > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return Mismatch("a smaller number", json);
-    value = static_cast<T>(number);
-    return true;
-  }
-  const auto number = json.get<std::int64_t>();
+bool TemplateFields::ReadInteger(const Json& json, T& value) {
   if constexpr (std::is_signed_v<T>) {
-    if (number < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-        number > static_cast<std::int64_t>(std::numeric_limits<T>::max())) {
-      return Mismatch("a number in range", json);
-    }
-  } else if (number < 0) {
-    return Mismatch("a number of zero or more", json);
+    std::int64_t number = 0;
+    if (!ReadSigned(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), number)) return false;
+    value = static_cast<T>(number);
+  } else {
+    std::uint64_t number = 0;
+    if (!ReadUnsigned(json, std::numeric_limits<T>::max(), number)) return false;
+    value = static_cast<T>(number);
   }
-  value = static_cast<T>(number);
   return true;
 }
 
 template <typename T>
-bool TemplateFields::ReadEnum(const nlohmann::json& json, T& value) {
+bool TemplateFields::ReadEnum(const Json& json, T& value) {
   using Underlying = std::underlying_type_t<T>;
-  if (json.is_string()) {
+  if (const std::string* name = Text(json)) {
     if constexpr (requires { EnumTableOf(T{}); }) {
-      if (const auto parsed = ParseEnum<T>(json.get<std::string>())) {
+      if (const auto parsed = ParseEnum<T>(*name)) {
         value = *parsed;
         return true;
       }
@@ -219,24 +221,38 @@ bool TemplateFields::ReadEnum(const nlohmann::json& json, T& value) {
 }
 
 template <typename T>
-bool TemplateFields::ReadMap(const nlohmann::json& json, T& value) {
+bool TemplateFields::ReadVector(const Json& json, T& value) {
+  if (!IsArray(json)) return Mismatch("an array", json);
+  // Elements that do not fit are left out (and reported); the others keep their order.
+  T items;
+  items.reserve(Size(json));
+  EachElement(json, [&](const Json& element) {
+    typename IsVector<T>::Element item{};
+    if (Read(element, item)) items.push_back(std::move(item));
+  });
+  value = std::move(items);
+  return true;
+}
+
+template <typename T>
+bool TemplateFields::ReadMap(const Json& json, T& value) {
   using Key = typename IsOrderedMap<T>::Key;
   static_assert(std::is_same_v<Key, std::string> || std::is_enum_v<Key>, "map keys are texts or enumerations");
-  if (!json.is_object()) return Mismatch("an object", json);
+  if (!IsObject(json)) return Mismatch("an object", json);
   T items;
-  for (const auto& [name, element] : json.items()) {
+  EachMember(json, [&](const Json& name, const Json& element) {
     Key key{};
-    if (!Read(nlohmann::json(name), key)) continue;
+    if (!Read(name, key)) return;
     typename IsOrderedMap<T>::Value item{};
     if (Read(element, item)) items.Set(key, std::move(item));
-  }
+  });
   value = std::move(items);
   return true;
 }
 
 template <typename U>
-bool TemplateFields::ReadRef(const nlohmann::json& json, Ref<U>& value) {
-  if (json.is_null()) {
+bool TemplateFields::ReadRef(const Json& json, Ref<U>& value) {
+  if (IsNull(json)) {
     value.Reset();
     return true;
   }
@@ -251,7 +267,7 @@ bool TemplateFields::ReadRef(const nlohmann::json& json, Ref<U>& value) {
   } else {
     U* component = object->GetComponent<U>();
     if (!component) {
-      Report("no " + TypeName<U>() + " on " + json.dump());
+      Report("no " + TypeName<U>() + " on " + Dump(json));
       return false;
     }
     value = Ref<U>(component);
@@ -260,8 +276,8 @@ bool TemplateFields::ReadRef(const nlohmann::json& json, Ref<U>& value) {
 }
 
 template <typename T>
-bool TemplateFields::ReadFields(const nlohmann::json& json, T& value) {
-  if (!json.is_object()) return Mismatch("an object", json);
+bool TemplateFields::ReadFields(const Json& json, T& value) {
+  if (!IsObject(json)) return Mismatch("an object", json);
   const std::string where = std::string(context_.where) + ": " + std::string(field_);
   Context nested = context_;
   nested.where = where;

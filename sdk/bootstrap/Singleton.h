@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/core/StaticResets.h"
+
 namespace Kestrel::Bundles::Internal {
 
 class ISingleton {};
@@ -11,7 +13,10 @@ template <typename T>
 class Singleton : public ISingleton {
  public:
   static T& Instance() {
-    if (!_instance) _instance = std::make_unique<T>();
+    if (!_instance) {
+      _instance = std::make_unique<T>();
+      engine::StaticResets::Add(1, &Reset);
+    }
     return *_instance;
   }
   // Forgets the instance; for tests.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
 #include "engine/services/AdNetwork.h"
@@ -18,12 +19,7 @@ namespace {
 
 class AdNetworkTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Time::Reset();
-    engine::MainThreadQueue::Reset();
-    engine::SimulatorSettings::Reset();
-    engine::AdNetwork::Reset();
-  }
+  void SetUp() override { engine::StaticResets::ResetAll(); }
   void Steps(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) player.Step(dt);
   }

@@ -26,11 +26,6 @@ std::string TwoSecondWave() {
 
 class AudioTest : public scenetest::SceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    engine::AudioLog::Reset();
-    engine::Template::ClearCache();
-  }
   testsupport::AssetRoot assets{"audio"};
 };
 

@@ -5,16 +5,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
 #include "engine/services/MainThreadQueue.h"
 
 class MainThreadQueueTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Time::Reset();
-    engine::MainThreadQueue::Reset();
-  }
+  void SetUp() override { engine::StaticResets::ResetAll(); }
 };
 
 TEST_F(MainThreadQueueTest, NeverInsideThePostingCallAndDueOnUnscaledTime) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshLibrary.h"
 #include "support/NavFloors.h"
@@ -28,9 +29,9 @@ class NavMeshTest : public ::testing::Test {
  protected:
   NavMeshTest() {
     engine::Log::SetStderrEnabled(false);
-    engine::NavMeshLibrary::Reset();
+    engine::StaticResets::ResetAll();
   }
-  ~NavMeshTest() override { engine::NavMeshLibrary::Reset(); }
+  ~NavMeshTest() override { engine::StaticResets::ResetAll(); }
 };
 
 }  // namespace

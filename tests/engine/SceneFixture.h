@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
 #include "engine/scene/Component.h"
@@ -54,10 +55,9 @@ class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetStderrEnabled(false);
-    engine::Scene::Reset();
-    engine::Time::Reset();
+    engine::StaticResets::ResetAll();
   }
-  void TearDown() override { engine::Scene::Reset(); }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
 
   // Journal entries written while `step` runs.
   Journal During(const std::function<void()>& step) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
 #include "engine/services/AndroidBridge.h"
@@ -26,13 +27,12 @@ class ServiceStandInsTest : public ::testing::Test {
     std::filesystem::create_directories(folder_);
     engine::DataFolder::Set(folder_);
     engine::Log::SetStderrEnabled(false);
-    engine::Time::Reset();
-    engine::MainThreadQueue::Reset();
-    engine::SimulatorSettings::Reset();
-    ConsentService::Reset();
-    engine::AndroidBridge::Reset();
+    engine::StaticResets::ResetAll();
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override {
+    engine::StaticResets::ResetAll();
+    std::filesystem::remove_all(folder_);
+  }
 
   // Records the answer of a consent call.
   struct Answer {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
 #include "engine/services/MainThreadQueue.h"
@@ -26,20 +27,14 @@ namespace {
 class TelemetryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Time::Reset();
-    engine::MainThreadQueue::Reset();
-    engine::SimulatorSettings::Reset();
-    engine::Telemetry::Reset();
-    engine::AnalyticsService::Reset();
-    engine::AttributionService::Reset();
-    engine::SocialService::Reset();
+    engine::StaticResets::ResetAll();
     engine::Log::SetStderrEnabled(false);
     dir = fs::temp_directory_path() / ("tidewell-telemetry-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
   void TearDown() override {
-    engine::Telemetry::Reset();
+    engine::StaticResets::ResetAll();
     fs::remove_all(dir);
   }
   std::vector<std::string> Lines(const fs::path& file) const {

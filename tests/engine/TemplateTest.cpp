@@ -74,8 +74,6 @@ class TemplateTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    engine::Template::ClearCache();
-    engine::ComponentRegistry::Reset();
     Panel::woke.clear();
   }
 

@@ -13,14 +13,6 @@ using engine::Vec3;
 
 class TransformTweenTest : public scenetest::SceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    engine::Tweens::Reset();
-  }
-  void TearDown() override {
-    engine::Tweens::Reset();
-    SceneTest::TearDown();
-  }
   void Frames(int count, float dt = 0.1f) {
     for (int i = 0; i < count; ++i) player.Step(dt);
   }

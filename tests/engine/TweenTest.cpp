@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
@@ -22,11 +23,8 @@ struct Fader : engine::Trackable {
 
 class TweenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Time::Reset();
-    engine::Tweens::Reset();
-  }
-  void TearDown() override { engine::Tweens::Reset(); }
+  void SetUp() override { engine::StaticResets::ResetAll(); }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
 
   static void Frames(int count, float dt) {
     for (int i = 0; i < count; ++i) {

@@ -37,14 +37,9 @@ class CoDelegatorTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    SingletonRegistry::ResetAll();
     host = &engine::SceneObject::Create("CoDelegator").AddComponent<CoDelegator>();
     player.AddPhaseHandler(engine::FramePhase::Tick, [this] { journal.push_back("update"); });
     player.AddPhaseHandler(engine::FramePhase::Render, [this] { journal.push_back("render"); });
-  }
-  void TearDown() override {
-    SingletonRegistry::ResetAll();
-    SceneTest::TearDown();
   }
 
   Journal Frame() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "framework/routine/CountDown.h"
 
@@ -21,8 +22,8 @@ std::vector<int> FiringTicks(CountDown& countDown, float frameTime, int frames, 
 
 class CountDownTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Time::Reset(); }
-  void TearDown() override { engine::Time::Reset(); }
+  void SetUp() override { engine::StaticResets::ResetAll(); }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
   int fired = 0;
 };
 

@@ -4,26 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/prefs/PrefStore.h"
-#include "framework/events/EventManager.h"
-#include "framework/prefs/CfgPublicData.h"
-#include "framework/singleton/SingletonRegistry.h"
 
 class FrameworkTest : public ::testing::Test {
  protected:
   FrameworkTest() {
     engine::Log::SetStderrEnabled(false);
-    ResetStatics();
+    engine::StaticResets::ResetAll();
     engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
   }
-  ~FrameworkTest() override { ResetStatics(); }
+  ~FrameworkTest() override { engine::StaticResets::ResetAll(); }
 
   static engine::PrefStore& Store() { return engine::PrefStore::Current(); }
-
- private:
-  static void ResetStatics() {
-    SingletonRegistry::ResetAll();
-    Pebblekit::EventManager::Clear();
-    Pebblekit::CfgPublicData::Reset();
-  }
 };

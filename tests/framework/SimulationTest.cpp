@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "framework/simulation/HeapQueue.h"
 #include "framework/simulation/Simulation.h"
@@ -22,13 +23,9 @@ class SimulationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetStderrEnabled(false);
-    engine::Time::Reset();
-    Simulation::Reset();
+    engine::StaticResets::ResetAll();
   }
-  void TearDown() override {
-    Simulation::Reset();
-    engine::Time::Reset();
-  }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
 
   // Advances game time to `seconds` and ticks.
   std::size_t TickAt(double seconds) {

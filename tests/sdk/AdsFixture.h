@@ -26,7 +26,6 @@ class AdsFixture : public SdkFixture {
 
   void SetUp() override {
     SdkFixture::SetUp();
-    ResetAds();
     engine::SimulatorSettings::SetSection("adNetwork", {{"initLatency", 0.0}});
     for (const char* section : {"adInterstitial", "adRewarded", "adBanner"}) {
       engine::SimulatorSettings::SetSection(section, {{"loadLatency", 0.0}, {"displayTime", 0.3}});
@@ -35,11 +34,7 @@ class AdsFixture : public SdkFixture {
                       "androidBannerAdUnitID": "banner-unit", "enableBanner": true})");
   }
 
-  void TearDown() override {
-    SdkFixture::TearDown();
-    ResetAds();
-  }
-
+  // The ad layer and the services as the next run of the app finds them; the settings and the store stay.
   static void ResetAds() {
     using namespace Kestrel::Bundles::Internal;
     engine::AdNetwork::Reset();

@@ -14,6 +14,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/player/Player.h"
@@ -68,26 +69,18 @@ class SdkFixture : public ::testing::Test {
     engine::Log::SetStderrEnabled(false);
     engine::Log::SetEnabled(true);
     engine::DataFolder::Set(root_ / "data");
-    engine::Time::Reset();
-    engine::MainThreadQueue::Reset();
-    engine::SimulatorSettings::Reset();
+    engine::StaticResets::ResetAll();
     engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
-    engine::Scene::Reset();
-    engine::ImmediateGui::Reset();
-    engine::ConsentService::Reset();
-    engine::AndroidBridge::Reset();
-    ResetBundle();
     SDKBundle::SetTelemetry(&telemetry);
     WriteSettings("{}");
   }
 
   void TearDown() override {
-    engine::Scene::Reset();
-    engine::ImmediateGui::Reset();
-    ResetBundle();
+    engine::StaticResets::ResetAll();
     std::filesystem::remove_all(root_);
   }
 
+  // The bundle's statics as the next run of the app finds them; the settings and the store stay.
   static void ResetBundle() {
     using namespace Kestrel::Bundles::Internal;
     ZKLog::Reset();

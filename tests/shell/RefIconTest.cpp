@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "framework/refdata/D2TableMgr.h"
 #include "framework/singleton/SingletonRegistry.h"
 #include "shell/RefIcon.h"
@@ -14,9 +15,9 @@ class RefIconTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetStderrEnabled(false);
-    RefIcon::Reset();
+    engine::StaticResets::ResetAll();
   }
-  void TearDown() override { SingletonRegistry::ResetAll(); }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
 
   static void Load(const std::string& rows) {
     const std::string text = "icons\nIndex\tRefIconType\tIconStr\n" + rows;

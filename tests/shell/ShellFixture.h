@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
 #include "engine/prefs/PrefStore.h"
@@ -37,40 +38,12 @@ class ShellTest : public ::testing::Test {
  protected:
   ShellTest() {
     engine::Log::SetStderrEnabled(false);
-    ResetStatics();
+    engine::StaticResets::ResetAll();
     engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
   }
-  ~ShellTest() override { ResetStatics(); }
+  ~ShellTest() override { engine::StaticResets::ResetAll(); }
 
   static engine::PrefStore& Store() { return engine::PrefStore::Current(); }
 
   engine::Player player;
-
- private:
-  static void ResetStatics() {
-    engine::Scene::Reset();
-    engine::Template::ClearCache();
-    engine::Tweens::Reset();
-    engine::PointerRouter::Reset();
-    engine::Time::Reset();
-    engine::MainThreadQueue::Reset();
-    engine::Telemetry::Reset();
-    engine::AnalyticsService::Reset();
-    engine::DisplaySettings::Reset();
-    Pebblekit::CoDelegator::ResetQueues();
-    SingletonRegistry::ResetAll();
-    Pebblekit::EventManager::Clear();
-    Pebblekit::CfgPublicData::Reset();
-    Pebblekit::Simulation::Reset();
-    BaseRefDataMgr::Reset();
-    DataMgr::ResetDynamicID();
-    RefIcon::Reset();
-    ResUsed::Reset();
-    engine::Sprites::Reset();
-    engine::Localization::Reset();
-    Kestrel::AdManager::Reset();
-    Kestrel::Bundles::Internal::AdsHandler::Reset();
-    engine::AdNetwork::Reset();
-    SDKBundle::Reset();
-  }
 };

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/EnumTable.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/resources/Resources.h"
@@ -64,20 +67,11 @@ class ShippedData : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetStderrEnabled(false);
+    engine::StaticResets::ResetAll();
     engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR);
     engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
-    engine::Localization::Reset();
-    engine::Sprites::Reset();
-    engine::Template::ClearCache();
-    RefIcon::Reset();
-    ResUsed::Reset();
   }
-  void TearDown() override {
-    engine::Localization::Reset();
-    engine::Template::ClearCache();
-    ResUsed::Reset();
-    SingletonRegistry::ResetAll();
-  }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
 
   static std::string ProjectTexture(const std::string& iconStr) {
     return std::string(Tidewell::kProjectShortName) + "/RefTextures/" + iconStr;

@@ -9,11 +9,6 @@ namespace {
 
 class SafeAdaptTest : public windowtest::WindowTest {
  protected:
-  ~SafeAdaptTest() override {
-    engine::SystemInfo::Reset();
-    engine::Screen::Reset();
-    SafeAdapt::ResetSdkVersion();
-  }
 };
 
 TEST_F(SafeAdaptTest, MovesElementsDownOnlyOnTallScreensOfOldAndroid) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
 #include "engine/scene/Ref.h"
@@ -115,12 +116,7 @@ class WindowTest : public ::testing::Test {
   void SetUp() override { MakeRoot(); }
 
   static void ResetStatics() {
-    engine::Scene::Reset();
-    engine::Time::Reset();
-    engine::Tweens::Reset();
-    engine::PointerRouter::Reset();
-    SingletonRegistry::ResetAll();
-    Pebblekit::EventManager::Clear();
+    engine::StaticResets::ResetAll();
     TheJournal().clear();
   }
 

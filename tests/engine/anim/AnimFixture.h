@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "../SceneFixture.h"
-#include "engine/anim/SplineFollower.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "support/AssetRoot.h"
@@ -13,16 +12,6 @@ namespace animtest {
 
 class AnimTest : public scenetest::SceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    engine::SplineFollower::ResetAll();
-    engine::Template::ClearCache();
-  }
-  void TearDown() override {
-    SceneTest::TearDown();
-    engine::SplineFollower::ResetAll();
-  }
-
   // A copy of a template written from JSON text.
   engine::SceneObject& Spawn(std::string_view json) {
     assets.Write("Anim.json", json);

@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
@@ -24,14 +25,10 @@ class CameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetStderrEnabled(false);
-    engine::Scene::Reset();
-    Physics::Reset();
+    engine::StaticResets::ResetAll();
     Screen::SetSize(1000, 2000);
   }
-  void TearDown() override {
-    engine::Scene::Reset();
-    Screen::Reset();
-  }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
 
   // A camera at (0, 10, -10) pitched 45 degrees down, looking at the origin.
   static Camera& LookingAtOrigin() {

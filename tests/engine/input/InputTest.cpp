@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vec2.h"
@@ -19,11 +20,8 @@ struct Seen {
 
 class InputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Input::Reset();
-    engine::Time::Reset();
-  }
-  void TearDown() override { Input::Reset(); }
+  void SetUp() override { engine::StaticResets::ResetAll(); }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
 
   Seen Frame() {
     player.Step(1.0f / 60.0f);

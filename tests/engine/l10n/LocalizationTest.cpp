@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/resources/Resources.h"
@@ -35,10 +36,10 @@ class LocalizationTest : public ::testing::Test {
     fs::create_directories(root_ / "Localization");
     WriteTerms(kTerms);
     engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
-    Localization::Reset();
+    engine::StaticResets::ResetAll();
   }
   void TearDown() override {
-    Localization::Reset();
+    engine::StaticResets::ResetAll();
     fs::remove_all(root_);
   }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/l10n/Localization.h"
 #include "engine/l10n/LocalizedText.h"
 #include "engine/prefs/PrefStore.h"
@@ -13,15 +14,11 @@ class LocalizedTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetStderrEnabled(false);
-    engine::Scene::Reset();
+    engine::StaticResets::ResetAll();
     engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
     assets_.Write("Localization/Terms.txt", "Term\tEnglish\t简体中文\nSettings\tSettings\t设置\n");
-    engine::Localization::Reset();
   }
-  void TearDown() override {
-    engine::Scene::Reset();
-    engine::Localization::Reset();
-  }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
 
   static engine::Text& Label(const char* term) {
     engine::SceneObject& object = engine::SceneObject::Create("Label");

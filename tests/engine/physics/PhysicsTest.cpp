@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -30,13 +31,9 @@ class PhysicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetStderrEnabled(false);
-    engine::Scene::Reset();
-    Physics::Reset();
+    engine::StaticResets::ResetAll();
   }
-  void TearDown() override {
-    engine::Scene::Reset();
-    Physics::Reset();
-  }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
 
   static BoxCollider& Box(const char* name, Vec3 position, Vec3 size, int layer) {
     SceneObject& object = SceneObject::Create(name);

@@ -40,14 +40,6 @@ std::vector<std::string> Texts() {
 
 class ImmediateGuiTest : public scenetest::SceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    ImmediateGui::Reset();
-  }
-  void TearDown() override {
-    ImmediateGui::Reset();
-    SceneTest::TearDown();
-  }
 };
 
 }  // namespace

@@ -60,9 +60,7 @@ class Labeller : public engine::Component {
 class RendererTest : public uitest::UiTest {
  protected:
   void TearDown() override {
-    engine::ImmediateGui::Reset();
     player.SetRenderer(nullptr);
-    engine::DisplaySettings::Reset();
     UiTest::TearDown();
   }
 

@@ -15,15 +15,6 @@ namespace uitest {
 
 class UiTest : public scenetest::SceneTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    engine::PointerRouter::Reset();
-  }
-  void TearDown() override {
-    engine::PointerRouter::Reset();
-    SceneTest::TearDown();
-  }
-
   static engine::SceneObject& MakeCanvas(const std::string& name, int sortingOrder,
                                          engine::SceneObject* parent = nullptr) {
     engine::SceneObject& object = engine::SceneObject::Create(name, parent);

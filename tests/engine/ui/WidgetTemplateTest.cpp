@@ -15,11 +15,6 @@ namespace {
 
 class WidgetTemplateTest : public uitest::UiTest {
  protected:
-  void TearDown() override {
-    engine::Template::ClearCache();
-    engine::Sprites::Reset();
-    UiTest::TearDown();
-  }
 };
 
 TEST_F(WidgetTemplateTest, WidgetsReadTheirFieldsFromTemplates) {

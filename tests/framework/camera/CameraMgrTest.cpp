@@ -39,9 +39,6 @@ class CameraMgrTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    SingletonRegistry::ResetAll();
-    Input::Reset();
-    engine::Tweens::Reset();
     Screen::SetSize(1080, 1920);
 
     SceneObject& cameraObject = SceneObject::Create("Main Camera");
@@ -59,13 +56,6 @@ class CameraMgrTest : public scenetest::SceneTest {
     mgr->mCtrlMode = CtrlMode::PlaneXZ;
     mgr->CameraLowest = {-100, 0, -100};
     mgr->CameraHighest = {100, 0, 100};
-  }
-  void TearDown() override {
-    Input::Reset();
-    Screen::Reset();
-    engine::Tweens::Reset();
-    SingletonRegistry::ResetAll();
-    SceneTest::TearDown();
   }
 
   // One frame of the game: the frame loop, then the launch object's tick of the camera.

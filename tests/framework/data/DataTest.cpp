@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
 #include "framework/data/Data.h"
@@ -27,13 +28,9 @@ class DataTest : public ::testing::Test {
  protected:
   DataTest() {
     engine::Log::SetStderrEnabled(false);
-    engine::Time::Reset();
-    Simulation::Reset();
+    engine::StaticResets::ResetAll();
   }
-  ~DataTest() override {
-    Simulation::Reset();
-    engine::Time::Reset();
-  }
+  ~DataTest() override { engine::StaticResets::ResetAll(); }
 
   // A subscriber that writes "tag:value".
   IntAction Note(const std::string& tag) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioLog.h"
+#include "engine/core/StaticResets.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/l10n/Localization.h"
 #include "engine/scene/Scene.h"
@@ -29,19 +30,12 @@ class TestDataMgr : public Pebblekit::BaseDataMgr<TestDataMgr, SettingChanged> {
 class BaseDataMgrTest : public FrameworkTest {
  protected:
   BaseDataMgrTest() {
-    engine::Scene::Reset();
-    engine::Haptics::Reset();
-    engine::Localization::Reset();
-    engine::AudioLog::Reset();
     Pebblekit::EventManager::AddListener<SettingChanged>(
         engine::Delegate<void(const SettingChanged&)>([this](const SettingChanged& e) { changes.push_back(e.mSettingType); }));
     mgr = &engine::SceneObject::Create("DataMgr").AddComponent<TestDataMgr>();
     mgr->ActGameStatusChange.Add([this](const GameStatusData& data) { statuses.push_back(data); });
   }
-  ~BaseDataMgrTest() override {
-    engine::Scene::Reset();
-    engine::Localization::Reset();
-  }
+  ~BaseDataMgrTest() override { engine::StaticResets::ResetAll(); }
 
   TestDataMgr* mgr = nullptr;
   std::vector<std::string> changes;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticResets.h"
 #include "framework/FrameworkTest.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
@@ -23,12 +24,8 @@ const engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
 class DebugMgrTest : public FrameworkTest {
  protected:
-  DebugMgrTest() {
-    engine::Scene::Reset();
-    engine::Time::Reset();
-    engine::DisplaySettings::Reset();
-  }
-  ~DebugMgrTest() override { engine::Scene::Reset(); }
+  DebugMgrTest() { engine::StaticResets::ResetAll(); }
+  ~DebugMgrTest() override { engine::StaticResets::ResetAll(); }
 
   DebugMgr& Make() { return engine::SceneObject::Create("DebugMgr").AddComponent<DebugMgr>(); }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshLibrary.h"
 #include "engine/scene/Scene.h"
@@ -23,14 +24,9 @@ class NavHelperTest : public ::testing::Test {
  protected:
   NavHelperTest() {
     engine::Log::SetStderrEnabled(false);
-    engine::Scene::Reset();
-    engine::Time::Reset();
-    engine::NavMeshLibrary::Reset();
+    engine::StaticResets::ResetAll();
   }
-  ~NavHelperTest() override {
-    engine::NavMeshLibrary::Reset();
-    engine::Scene::Reset();
-  }
+  ~NavHelperTest() override { engine::StaticResets::ResetAll(); }
 
   static void UseWalledPark() { engine::NavMeshLibrary::Activate("Walled", WalledFloor); }
   static void NextFrame() { engine::Time::Advance(kFrame); }

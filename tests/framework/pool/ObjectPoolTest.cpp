@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
 #include "engine/scene/Scene.h"
@@ -15,17 +16,10 @@ namespace {
 class ObjectPoolTest : public FrameworkTest {
  protected:
   ObjectPoolTest() {
-    engine::Scene::Reset();
-    engine::Time::Reset();
-    engine::Template::ClearCache();
-    ResUsed::Reset();
     assets.Write("Particle/FxFly.json", R"({"name": "FxFly", "position": [0, 5, 0], "children": [{"name": "Icon"}]})");
     pool.Init();
   }
-  ~ObjectPoolTest() override {
-    ResUsed::Reset();
-    engine::Scene::Reset();
-  }
+  ~ObjectPoolTest() override { engine::StaticResets::ResetAll(); }
 
   testsupport::AssetRoot assets{"pool"};
   ObjectPool& pool = ObjectPool::Instance();

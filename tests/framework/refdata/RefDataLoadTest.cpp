@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
 #include "engine/resources/Resources.h"
@@ -63,14 +64,13 @@ class RefDataLoad : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetStderrEnabled(false);
-    BaseRefDataMgr::Reset();
+    engine::StaticResets::ResetAll();
     root_ = fs::temp_directory_path() / ("tidewell-refdata-" + std::to_string(::getpid()));
     fs::create_directories(root_ / "Refdata");
     fs::create_directories(root_ / "refdata");
   }
   void TearDown() override {
-    engine::RoutineRunner::Reset();
-    RefBase::ClearData();
+    engine::StaticResets::ResetAll();
     fs::remove_all(root_);
   }
 

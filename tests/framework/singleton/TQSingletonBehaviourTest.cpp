@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticResets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/FrameworkTest.h"
@@ -20,10 +21,10 @@ class CameraMgr : public TQSingletonBehaviour<CameraMgr> {
 class TQSingletonBehaviourTest : public FrameworkTest {
  protected:
   TQSingletonBehaviourTest() {
-    engine::Scene::Reset();
+    engine::StaticResets::ResetAll();
     calls.clear();
   }
-  ~TQSingletonBehaviourTest() override { engine::Scene::Reset(); }
+  ~TQSingletonBehaviourTest() override { engine::StaticResets::ResetAll(); }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioLog.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
 #include "engine/scene/Scene.h"
@@ -30,15 +31,12 @@ std::string Wave(int seconds) {
 class SoundMgrTest : public FrameworkTest {
  protected:
   SoundMgrTest() {
-    engine::Scene::Reset();
-    engine::Time::Reset();
-    engine::AudioLog::Reset();
     assets.Write("Sound/Click.wav", Wave(1));
     assets.Write("Sound/Pop.ogg", "OggS");
     assets.Write("Music/Theme.wav", Wave(3));
     sound = &engine::SceneObject::Create("SoundMgr").AddComponent<Pebblekit::SoundMgr>();
   }
-  ~SoundMgrTest() override { engine::Scene::Reset(); }
+  ~SoundMgrTest() override { engine::StaticResets::ResetAll(); }
 
   std::size_t Plays(std::string_view clip) const {
     std::size_t n = 0;

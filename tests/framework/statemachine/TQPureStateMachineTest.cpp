@@ -5,6 +5,7 @@
 
 #include "engine/core/EnumTable.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "framework/statemachine/TQPureStateMachine.h"
 
@@ -102,9 +103,9 @@ class StateMachineTest : public ::testing::Test {
  protected:
   StateMachineTest() {
     engine::Log::SetStderrEnabled(false);
-    engine::Time::Reset();
+    engine::StaticResets::ResetAll();
   }
-  ~StateMachineTest() override { engine::Time::Reset(); }
+  ~StateMachineTest() override { engine::StaticResets::ResetAll(); }
 };
 
 using Calls = std::vector<std::string>;

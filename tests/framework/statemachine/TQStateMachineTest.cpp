@@ -5,6 +5,7 @@
 
 #include "engine/core/EnumTable.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -32,10 +33,9 @@ class TQStateMachineTest : public ::testing::Test {
  protected:
   TQStateMachineTest() {
     engine::Log::SetStderrEnabled(false);
-    engine::Scene::Reset();
-    engine::Time::Reset();
+    engine::StaticResets::ResetAll();
   }
-  ~TQStateMachineTest() override { engine::Scene::Reset(); }
+  ~TQStateMachineTest() override { engine::StaticResets::ResetAll(); }
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
 #include "engine/scene/Scene.h"
@@ -11,13 +12,12 @@ class UtilAnimation : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetStderrEnabled(false);
-    engine::Scene::Reset();
-    engine::Time::Reset();
+    engine::StaticResets::ResetAll();
     anim = &engine::SceneObject::Create("Hint").AddComponent<engine::Animation>();
     anim->AddClip("pulse", 2.0f, engine::AnimationWrapMode::Loop);
     anim->AddClip("open", 0.5f);
   }
-  void TearDown() override { engine::Scene::Reset(); }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
 
   engine::Player player;
   engine::Animation* anim = nullptr;

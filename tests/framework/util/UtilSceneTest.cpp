@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/scene/Scene.h"
 #include "framework/util/Util.h"
 #include "support/AssetRoot.h"
@@ -20,9 +21,9 @@ class UtilScene : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetStderrEnabled(false);
-    engine::Scene::Reset();
+    engine::StaticResets::ResetAll();
   }
-  void TearDown() override { engine::Scene::Reset(); }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
 };
 
 TEST_F(UtilScene, TransformChoresReplaceOneValue) {

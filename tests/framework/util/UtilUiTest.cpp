@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -15,15 +16,9 @@ class UtilUi : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetStderrEnabled(false);
-    engine::Scene::Reset();
-    engine::PointerRouter::Reset();
-    engine::Input::Reset();
+    engine::StaticResets::ResetAll();
   }
-  void TearDown() override {
-    engine::Input::Reset();
-    engine::PointerRouter::Reset();
-    engine::Scene::Reset();
-  }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
 
   // A hittable image of 100 x 100 pixels centred at (x, y) on its own canvas, on the given layer.
   static engine::SceneObject& Widget(int layer, float x, float y) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/StaticResets.h"
 #include "framework/events/EventManager.h"
 #include "shell/events/AppEvents.h"
 #include "shell/events/MoneyEvents.h"
@@ -40,7 +41,7 @@ struct Recorder {
 class EventDispatchTest : public testing::Test {
  protected:
   void SetUp() override {
-    EventManager::Clear();
+    engine::StaticResets::ResetAll();
     EventManager::AddListener(&recorder, &Recorder::OnCoinChange);
     EventManager::AddListener(&recorder, &Recorder::OnDiamondChange);
     EventManager::AddListener(&recorder, &Recorder::OnCoinOptChange);
@@ -48,7 +49,7 @@ class EventDispatchTest : public testing::Test {
     EventManager::AddListener(&recorder, &Recorder::OnDerivedCoinChange);
     EventManager::AddListener(&recorder, &Recorder::OnAnyEvent);
   }
-  void TearDown() override { EventManager::Clear(); }
+  void TearDown() override { engine::StaticResets::ResetAll(); }
 
   Recorder recorder;
 };
