@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/FrameworkTest.h"
+#include "engine/core/StaticResets.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -23,12 +24,7 @@ class ResolutionPanelTest : public FrameworkTest {
   ~ResolutionPanelTest() override { ResetStatics(); }
 
   static void ResetStatics() {
-    engine::Scene::Reset();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::DisplaySettings::Reset();
-    engine::FrameCosts::Reset();
-    engine::Screen::Reset();
+    engine::StaticResets::ResetAll();
   }
 
   DynamicResolutionTest& MakePanel() {

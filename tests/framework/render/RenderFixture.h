@@ -2,6 +2,7 @@
 // A clean scene, clock, display settings, screen and frame costs per test, and a player to step frames.
 
 #include "framework/FrameworkTest.h"
+#include "engine/core/StaticResets.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
@@ -27,10 +28,6 @@ class RenderFixture : public FrameworkTest {
 
  private:
   static void ResetStatics() {
-    engine::Scene::Reset();
-    engine::Time::Reset();
-    engine::DisplaySettings::Reset();
-    engine::FrameCosts::Reset();
-    engine::Screen::Reset();
+    engine::StaticResets::ResetAll();
   }
 };
