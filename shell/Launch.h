@@ -34,6 +34,7 @@
 #include "framework/routine/CoDelegator.h"
 #include "framework/simulation/Simulation.h"
 #include "framework/singleton/TQSingletonBehaviour.h"
+#include "park/model/CoinMgr.h"
 #include "shell/DataMgr.h"
 #include "shell/RefIcon.h"
 #include "shell/events/AppEvents.h"
@@ -108,7 +109,12 @@ class Launch : public TQSingletonBehaviour<T> {
     if (mIsUpdateDataMgr) {
       if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->LogicUpdate();
     }
-    if (mIsUpdateOtherMgr) WindowMgr::Instance().LogicUpdate();
+    if (mIsUpdateOtherMgr) {
+      if (Tidewell::CoinMgr::IsEnabled) {
+        if (Tidewell::CoinMgr* coins = Tidewell::CoinMgr::Instance()) coins->LogicUpdate();
+      }
+      WindowMgr::Instance().LogicUpdate();
+    }
     if (mIsUpdateCameraMgr) {
       if (Pebblekit::CameraMgr* cameraMgr = Pebblekit::CameraMgr::Instance()) cameraMgr->LogicUpdate();
     }
@@ -161,6 +167,7 @@ class Launch : public TQSingletonBehaviour<T> {
     } else {
       engine::Log::Error("Launch InitLogic: the scene has no DataMgr");
     }
+    Tidewell::CoinMgr::Create();
     OnInitLogic();
     InitBaseCommands();
     if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->ChangeStatus(Pebblekit::GameSubStatus::Ready);
