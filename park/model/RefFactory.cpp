@@ -34,11 +34,10 @@ void RefFactory::LoadByLine(const TableRow& row, int rowLine) {
     for (const std::string_view item : SplitAt(types, ',')) {
       const auto producerType = ExactProducerType(item);
       if (!producerType) {
-        const std::string fault = engine::Culture::Format(
+        // The loader logs the failure and skips the row.
+        throw std::invalid_argument(engine::Culture::Format(
             "{0} row {1} column ProducerTypes: \"{2}\" is not a block type (A to E, exactly)", kTablePath, rowLine,
-            item);
-        engine::Log::Error(fault);
-        throw std::invalid_argument(fault);
+            item));
       }
       ProducerTypes.push_back(*producerType);
     }
