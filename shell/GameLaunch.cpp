@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/DisplaySettings.h"
+#include "framework/debug/DebugMgr.h"
 #include "framework/refdata/BaseRefDataMgr.h"
 #include "park/model/CoinMgr.h"
 #include "park/model/FactoryDataMgr.h"
@@ -64,6 +65,27 @@ void GameLaunch::OnInitLogic() {
   FactoryMgr::Instance().RegIncome(&factories);
   FactoryMgr::Instance().RegFactory(&factories);
   if (CoinMgr* coins = CoinMgr::Instance()) coins->EnableFacCoin(factories);
+  RegParkCommands();
+}
+
+void GameLaunch::RegParkCommands() {
+  Pebblekit::DebugMgr* debug = Pebblekit::DebugMgr::Instance();
+  if (!debug) return;
+  debug->AddDebugMenu("满级全部-Z", engine::HotKey::Z, [] {
+    CoinMgr* coins = CoinMgr::Instance();
+    FactoryDataMgr* parks = FactoryDataMgr::Instance();
+    if (!coins || !parks || !parks->CurFactoryInfo()) return;
+    coins->AddCoin(kDebugCoins);
+    coins->AddDiamond(kDebugDiamonds);
+    FactoryInfo& park = *parks->CurFactoryInfo();
+    for (const auto& [type, block] : park.mProducerBlocks()) {
+      if (!block->mIsUnlocked()) block->OnUnlock();
+      while (block->mLevel() < park.mMaxBlockLV()) block->OnUpMainLV();
+    }
+  });
+  debug->AddDebugMenu("金钱归零", [] {
+    if (CoinMgr* coins = CoinMgr::Instance()) coins->AddCoin(-coins->mCoin());
+  });
 }
 
 void GameLaunch::OnLogicUpdate() {

@@ -71,6 +71,8 @@ class GameLaunch : public Launch<GameLaunch> {
  private:
   // Checks the park tables once they have loaded.
   engine::Routine CheckParkTables();
+  // The debug entries of the park: every block of the current park to its maximum, and no coins.
+  void RegParkCommands();
 };
 
 inline const engine::ComponentRegistrar<GameLaunch> registerGameLaunch;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "framework/debug/DebugMgr.h"
 #include "framework/events/EventManager.h"
 #include "park/model/CoinMgr.h"
 #include "park/model/FactoryDataMgr.h"
@@ -59,6 +60,28 @@ TEST_F(ParkStartupTest, TheFrameTickSendsTheWalletsSummaryAfterAChange) {
   for (int frame = 0; frame < 10; ++frame) player.Step(0.05f);
   EXPECT_EQ(summaries.count, 1);
   EXPECT_EQ(Store().GetString("Fac_1_Coin"), "0");
+}
+
+TEST_F(ParkStartupTest, TheParksDebugEntriesFillAndEmptyTheCurrentPark) {
+  Boot();
+  const Pebblekit::DebugMgr& debug = *Pebblekit::DebugMgr::Instance();
+  const auto run = [&debug](std::string_view name) {
+    for (const auto& menu : debug.Menus()) {
+      if (menu.name == name) return menu.action();
+    }
+    FAIL() << name;
+  };
+  run("满级全部-Z");
+  FactoryDataMgr& parks = *FactoryDataMgr::Instance();
+  EXPECT_TRUE(parks.CurFactoryInfo()->mIsCompleted());
+  EXPECT_EQ(parks.CurFactoryInfo()->mProducers().size(), 6u);
+  EXPECT_EQ(CoinMgr::Instance()->mDiamond(), static_cast<double>(1e30f));
+  run("金钱归零");
+  EXPECT_EQ(CoinMgr::Instance()->mCoin(), 0);
+  run("二小时");
+  EXPECT_DOUBLE_EQ(CoinMgr::Instance()->mCoin(), parks.IncomeBasePerSec() * 7200);
+  run("加钱-Q");
+  EXPECT_GT(CoinMgr::Instance()->mCoin(), 9e95);
 }
 
 }  // namespace
