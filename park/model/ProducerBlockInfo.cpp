@@ -47,7 +47,7 @@ ProducerBlockInfo::ProducerBlockInfo(FactoryInfo& factory, ProducerType producer
       .BindExpr([this] {
         const float secs = static_cast<float>(static_cast<int>(mProducerType_) + 1) * 5.0f /
                            std::ldexp(1.0f, mKeySpeedMultiLV->Val());
-        return std::isnan(secs) || secs < kMinProduceSecs ? kMinProduceSecs : secs;
+        return secs < kMinProduceSecs ? kMinProduceSecs : secs;
       })
       .BindInted([this] { mStateProduceSecs.Observe(mKeySpeedMultiLV->OnChange0); });
 }
