@@ -213,6 +213,23 @@ TEST_F(FactoryDataMgrTest, SeatSlotsAndAgentTemplatesComeFromTheirPlaceInThePark
   EXPECT_FLOAT_EQ(park.RobotInfoOfID(2)->mMoveSpeed(), 3.0f);
 }
 
+TEST_F(FactoryDataMgrTest, ABlockShowsOnceEveryLowerBlockIsUnlocked) {
+  Store().SetInt("Fac_CurFacID", 2);
+  FactoryInfo& park = *StartParks().CurFactoryInfo();
+  const auto shown = [&park] {
+    std::string text;
+    for (const ProducerType type : {ProducerType::A, ProducerType::B, ProducerType::C, ProducerType::D}) {
+      text += park.IsBlockShow(type) ? '1' : '0';
+    }
+    return text;
+  };
+  EXPECT_EQ(shown(), "1000");
+  park.BlockOfType(ProducerType::B)->OnUnlock();
+  EXPECT_EQ(shown(), "1000");
+  park.BlockOfType(ProducerType::A)->OnUnlock();
+  EXPECT_EQ(shown(), "1110");
+}
+
 TEST_F(FactoryDataMgrTest, ASeatOfABlockTheParkDoesNotListIsSkipped) {
   Store().SetString("Fac_1_ProducerIDs", "40,41");
   Store().SetString("Fac_1_Producer_40_Type", "E");
