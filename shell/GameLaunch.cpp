@@ -6,6 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/DisplaySettings.h"
+#include "framework/debug/DebugMgr.h"
+#include "framework/refdata/BaseRefDataMgr.h"
+#include "park/model/CoinMgr.h"
+#include "park/model/FactoryDataMgr.h"
+#include "park/model/FactoryMgr.h"
+#include "park/model/ParkDataCheck.h"
+#include "park/model/RefFactory.h"
+#include "park/model/RefProducer.h"
 
 namespace Tidewell {
 namespace {
@@ -40,10 +48,69 @@ void GameLaunch::BindFields(engine::TemplateFields& fields) {
 
 void GameLaunch::OnPreInit() { engine::DisplaySettings::SetTargetFrameRate(kTargetFrameRate); }
 
+void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& routines) {
+  routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefFactory::cacheMap, ProjectResPath(RefFactory::kTablePath)));
+  routines.push_back(
+      BaseRefDataMgr::Co_LoadGeneric(RefProducer::cacheMap, ProjectResPath(RefProducer::kTablePath)));
+  routines.push_back(CheckParkTables());
+}
+
+engine::Routine GameLaunch::CheckParkTables() {
+  CheckParkData(this);
+  co_return;
+}
+
+void GameLaunch::OnInitLogic() {
+  FactoryDataMgr& factories = FactoryDataMgr::Create();
+  FactoryMgr::Instance().RegIncome(&factories);
+  FactoryMgr::Instance().RegFactory(&factories);
+  if (CoinMgr* coins = CoinMgr::Instance()) coins->EnableFacCoin(factories);
+  RegParkCommands();
+}
+
+void GameLaunch::RegParkCommands() {
+  Pebblekit::DebugMgr* debug = Pebblekit::DebugMgr::Instance();
+  if (!debug) return;
+  debug->AddDebugMenu("满级全部-Z", engine::HotKey::Z, [] {
+    CoinMgr* coins = CoinMgr::Instance();
+    FactoryDataMgr* parks = FactoryDataMgr::Instance();
+    if (!coins || !parks || !parks->CurFactoryInfo()) return;
+    coins->AddCoin(kDebugCoins);
+    coins->AddDiamond(kDebugDiamonds);
+    FactoryInfo& park = *parks->CurFactoryInfo();
+    for (const auto& [type, block] : park.mProducerBlocks()) {
+      if (!block->mIsUnlocked()) block->OnUnlock();
+      while (block->mLevel() < park.mMaxBlockLV()) block->OnUpMainLV();
+    }
+  });
+  debug->AddDebugMenu("金钱归零", [] {
+    if (CoinMgr* coins = CoinMgr::Instance()) coins->AddCoin(-coins->mCoin());
+  });
+}
+
+void GameLaunch::OnLogicUpdate() {
+  if (FactoryDataMgr* factories = FactoryDataMgr::Instance()) factories->LogicUpdate();
+}
+
+int GameLaunch::UnlockSecondLV() {
+  const GameLaunch* launch = Instance();
+  return launch ? launch->mUnlockSecondLV : kDefaultUnlockSecondLV;
+}
+
+float GameLaunch::QuerySecs() {
+  const GameLaunch* launch = Instance();
+  return launch ? launch->mQuerySecs : kDefaultQuerySecs;
+}
+
+float GameLaunch::QuerySecsByLV() {
+  const GameLaunch* launch = Instance();
+  return launch ? launch->mQuerySecsByLV : kDefaultQuerySecsByLV;
+}
+
 std::string GameLaunch::RandomCustomer() const {
   if (mCustomers.empty()) {
     engine::Log::Error("GameLaunch mCustomers is empty");
-    return {};
+    return std::string(kDefaultCustomer);
   }
   const auto count = static_cast<std::int32_t>(mCustomers.size());
   return mCustomers[static_cast<std::size_t>(engine::Random::Range(0, count))];
@@ -54,7 +121,7 @@ std::string GameLaunch::CashierTemplate(bool first) const {
   if (index < mCashiers.size()) return mCashiers[index];
   engine::Log::Error(
       engine::Culture::Format("GameLaunch mCashiers has no entry {0} ({1} entries)", index, mCashiers.size()));
-  return mCashiers.empty() ? std::string() : mCashiers.front();
+  return mCashiers.empty() ? std::string(kDefaultCashier) : mCashiers.back();
 }
 
 std::optional<engine::Vec3> GameLaunch::CameraHighestOf(int parkIndex) const {

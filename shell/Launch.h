@@ -34,6 +34,8 @@
 #include "framework/routine/CoDelegator.h"
 #include "framework/simulation/Simulation.h"
 #include "framework/singleton/TQSingletonBehaviour.h"
+#include "park/model/CoinMgr.h"
+#include "park/model/FactoryMgr.h"
 #include "shell/DataMgr.h"
 #include "shell/RefIcon.h"
 #include "shell/events/AppEvents.h"
@@ -108,7 +110,12 @@ class Launch : public TQSingletonBehaviour<T> {
     if (mIsUpdateDataMgr) {
       if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->LogicUpdate();
     }
-    if (mIsUpdateOtherMgr) WindowMgr::Instance().LogicUpdate();
+    if (mIsUpdateOtherMgr) {
+      if (Tidewell::CoinMgr::IsEnabled) {
+        if (Tidewell::CoinMgr* coins = Tidewell::CoinMgr::Instance()) coins->LogicUpdate();
+      }
+      WindowMgr::Instance().LogicUpdate();
+    }
     if (mIsUpdateCameraMgr) {
       if (Pebblekit::CameraMgr* cameraMgr = Pebblekit::CameraMgr::Instance()) cameraMgr->LogicUpdate();
     }
@@ -161,12 +168,17 @@ class Launch : public TQSingletonBehaviour<T> {
     } else {
       engine::Log::Error("Launch InitLogic: the scene has no DataMgr");
     }
+    Tidewell::CoinMgr::Create();
     OnInitLogic();
     InitBaseCommands();
     if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->ChangeStatus(Pebblekit::GameSubStatus::Ready);
     WindowMgr::Instance().CloseWindow<LoadingWindow>();
     inited = true;
   }
+
+  // What the debug entries add: 10^96 coins and the single-precision 1e30 diamonds.
+  static constexpr double kDebugCoins = 1e96;
+  static constexpr double kDebugDiamonds = static_cast<double>(1e30f);
 
   // The debug-menu entries; the menu is never shown in this product.
   void InitBaseCommands() {
@@ -175,6 +187,17 @@ class Launch : public TQSingletonBehaviour<T> {
     debug->DebugForever([] { return engine::Culture::Format("X{0}", engine::Time::clockRate()); });
     debug->AddDebugMenu("清除", [] {
       if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->ClearData();
+    });
+    debug->AddDebugMenu("二小时", [] {
+      if (Tidewell::CoinMgr* coins = Tidewell::CoinMgr::Instance()) {
+        coins->AddCoin(Tidewell::FactoryMgr::Instance().IncomeBasePerSec() * 7200.0);
+      }
+    });
+    debug->AddDebugMenu("加钱-Q", engine::HotKey::Q, [] {
+      if (Tidewell::CoinMgr* coins = Tidewell::CoinMgr::Instance()) coins->AddCoin(kDebugCoins);
+    });
+    debug->AddDebugMenu("钻石-D", engine::HotKey::D, [] {
+      if (Tidewell::CoinMgr* coins = Tidewell::CoinMgr::Instance()) coins->AddDiamond(kDebugDiamonds);
     });
     debug->AddDebugMenu("Pause-Space", engine::HotKey::Space, [] {});
   }

@@ -41,7 +41,7 @@ TEST_F(GameLaunchTest, TheFirstFrameSetsTheTargetFrameRate) {
   EXPECT_EQ(engine::DisplaySettings::targetFrameRate(), 120);
 }
 
-TEST_F(GameLaunchTest, AttendantTemplatesAreCheckedByIndex) {
+TEST_F(GameLaunchTest, AttendantTemplatesAreClampedToTheList) {
   GameLaunch& launch = Launcher();
   launch.mCashiers = {"Cashier", "Helper"};
   EXPECT_EQ(launch.CashierTemplate(true), "Cashier");
@@ -52,10 +52,10 @@ TEST_F(GameLaunchTest, AttendantTemplatesAreCheckedByIndex) {
   EXPECT_EQ(launch.CashierTemplate(false), "Cashier");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameLaunch mCashiers has no entry 1 (1 entries)"));
   launch.mCashiers.clear();
-  EXPECT_EQ(launch.CashierTemplate(true), "");
+  EXPECT_EQ(launch.CashierTemplate(true), "Cashier");
 }
 
-TEST_F(GameLaunchTest, VisitorTemplatesAreDrawnFromTheWholeList) {
+TEST_F(GameLaunchTest, VisitorTemplatesAreDrawnFromTheWholeListOrTheDefault) {
   GameLaunch& launch = Launcher();
   launch.mCustomers = {"A", "B", "C"};
   std::set<std::string> seen;
@@ -64,7 +64,7 @@ TEST_F(GameLaunchTest, VisitorTemplatesAreDrawnFromTheWholeList) {
 
   engine::LogCapture log;
   launch.mCustomers.clear();
-  EXPECT_EQ(launch.RandomCustomer(), "");
+  EXPECT_EQ(launch.RandomCustomer(), "Customer");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameLaunch mCustomers is empty"));
 }
 

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "framework/debug/DebugMgr.h"
+#include "framework/events/EventManager.h"
+#include "park/model/CoinMgr.h"
+#include "park/model/FactoryDataMgr.h"
+#include "park/model/FactoryMgr.h"
+#include "shell/GameLaunch.h"
+#include "shell/ShellFixture.h"
+#include "shell/StartupScene.h"
+#include "shell/events/MoneyEvents.h"
+
+using Tidewell::CoinMgr;
+using Tidewell::FactoryDataMgr;
+
+namespace {
+
+class ParkStartupTest : public ShellTest {
+ protected:
+  ParkStartupTest() { engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR); }
+
+  void Boot() {
+    ASSERT_TRUE(Tidewell::LoadStartupScene());
+    for (int frame = 0; frame < 30 && !Tidewell::GameLaunch::Instance()->inited; ++frame) player.Step(0.05f);
+    ASSERT_TRUE(Tidewell::GameLaunch::Instance()->inited);
+  }
+};
+
+TEST_F(ParkStartupTest, StartUpBuildsTheParksAndHandsTheirWalletsToTheWallet) {
+  engine::LogCapture log;
+  Boot();
+  FactoryDataMgr* parks = FactoryDataMgr::Instance();
+  ASSERT_NE(parks, nullptr);
+  EXPECT_EQ(parks->mFactoryDic().size(), 5u);
+  EXPECT_EQ(parks->mCurFacID(), 1);
+  EXPECT_EQ(&CoinMgr::Instance()->mCoinBean(), &parks->CurFactoryInfo()->mCoinBean());
+  EXPECT_EQ(CoinMgr::Instance()->mCoin(), 5);
+  EXPECT_EQ(Tidewell::FactoryMgr::Instance().CurFacID(), 1);
+  EXPECT_EQ(Store().GetString("Fac_1_RobotIDs"), "1,2,3");
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Refdata"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "GameLaunch"));
+}
+
+// The frame tick carries the wallet's summary; the model's tick itself stays quiet.
+TEST_F(ParkStartupTest, TheFrameTickSendsTheWalletsSummaryAfterAChange) {
+  Boot();
+  // The first park's start coins were set at start-up; their summary goes out within the first window.
+  for (int frame = 0; frame < 5; ++frame) player.Step(0.05f);
+  class Summaries : public engine::Trackable {
+   public:
+    void On(const LGCoinOptChange&) { ++count; }
+    int count = 0;
+  } summaries;
+  Pebblekit::EventManager::AddListener(&summaries, &Summaries::On);
+  for (int frame = 0; frame < 10; ++frame) player.Step(0.05f);
+  EXPECT_EQ(summaries.count, 0);
+  CoinMgr::Instance()->AddCoin(-5);
+  for (int frame = 0; frame < 10; ++frame) player.Step(0.05f);
+  EXPECT_EQ(summaries.count, 1);
+  EXPECT_EQ(Store().GetString("Fac_1_Coin"), "0");
+}
+
+TEST_F(ParkStartupTest, TheParksDebugEntriesFillAndEmptyTheCurrentPark) {
+  Boot();
+  const Pebblekit::DebugMgr& debug = *Pebblekit::DebugMgr::Instance();
+  const auto run = [&debug](std::string_view name) {
+    for (const auto& menu : debug.Menus()) {
+      if (menu.name == name) return menu.action();
+    }
+    FAIL() << name;
+  };
+  run("满级全部-Z");
+  FactoryDataMgr& parks = *FactoryDataMgr::Instance();
+  EXPECT_TRUE(parks.CurFactoryInfo()->mIsCompleted());
+  EXPECT_EQ(parks.CurFactoryInfo()->mProducers().size(), 6u);
+  EXPECT_EQ(CoinMgr::Instance()->mDiamond(), static_cast<double>(1e30f));
+  run("金钱归零");
+  EXPECT_EQ(CoinMgr::Instance()->mCoin(), 0);
+  run("二小时");
+  EXPECT_DOUBLE_EQ(CoinMgr::Instance()->mCoin(), parks.IncomeBasePerSec() * 7200);
+  run("加钱-Q");
+  EXPECT_GT(CoinMgr::Instance()->mCoin(), 9e95);
+}
+
+}  // namespace
