@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include <unistd.h>
+
+#include "engine/core/DataFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/events/EventManager.h"
@@ -31,6 +35,9 @@ using Tidewell::CurrencyType;
 class CoinWindowBootTest : public ShellTest {
  protected:
   void SetUp() override {
+    // The SDK bundle writes its files there.
+    std::filesystem::create_directories(dataDir_);
+    engine::DataFolder::Set(dataDir_);
     engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR);
     ASSERT_TRUE(Tidewell::LoadStartupScene());
     for (int i = 0; i < 200 && !Tidewell::GameLaunch::Instance()->inited; ++i) player.Step(0.1f);
@@ -41,6 +48,12 @@ class CoinWindowBootTest : public ShellTest {
     ASSERT_NE(art, nullptr);
     wallet = CoinMgr::Instance();
     ASSERT_NE(wallet, nullptr);
+  }
+
+  void TearDown() override {
+    engine::Scene::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
   }
 
   void Run(float seconds) {
@@ -59,6 +72,8 @@ class CoinWindowBootTest : public ShellTest {
   }
 
   static constexpr float kFrame = 1.0f / 64.0f;
+  const std::filesystem::path dataDir_ =
+      std::filesystem::temp_directory_path() / ("tidewell-coin-boot-" + std::to_string(::getpid()));
   CoinWindow* bar = nullptr;
   TQArt::CoinArtWin* art = nullptr;
   CoinMgr* wallet = nullptr;

@@ -26,6 +26,20 @@ class CoinWindowTest : public CoinFxTest {
   }
 };
 
+TEST_F(CoinWindowTest, TheShippedTemplatesLoadCleanAndTheBarIsWired) {
+  for (const char* path : {"Tidewell/UI/Win_CoinWindow", "Particle/FxFly", "Particle/CoinFlyTxt"}) {
+    SCOPED_TRACE(path);
+    engine::Template::ClearCache();
+    engine::LogCapture log;
+    EXPECT_NE(engine::Template::Load(path), nullptr);
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+  }
+  const TQArt::CoinArtWin& art = *CoinWindow::Instance()->mCoinArtWin;
+  EXPECT_TRUE(art.mImgCoin && art.mTxtCoin && art.mGoDiamond && art.mImgDiamond && art.mTxtDiamond);
+  EXPECT_EQ(art.mImgDiamond->sceneObject().parent(), art.mGoDiamond.Get());
+  EXPECT_FALSE(CoinWindow::Instance()->windowInfo()->mBlockCtrl);
+}
+
 TEST_F(CoinWindowTest, AMissingIconTemplateSkipsTheBurstWithOneLine) {
   testsupport::AssetRoot empty("coin-window-no-fly");
   engine::LogCapture log;
