@@ -14,6 +14,7 @@
 #include "park/model/ParkDataCheck.h"
 #include "park/model/RefFactory.h"
 #include "park/model/RefProducer.h"
+#include "ui/coin/CoinWindow.h"
 
 namespace Tidewell {
 namespace {
@@ -65,6 +66,7 @@ void GameLaunch::OnInitLogic() {
   FactoryMgr::Instance().RegIncome(&factories);
   FactoryMgr::Instance().RegFactory(&factories);
   if (CoinMgr* coins = CoinMgr::Instance()) coins->EnableFacCoin(factories);
+  TQFramework::UI::CoinWindow::OpenWindow();
   RegParkCommands();
 }
 
