@@ -12,6 +12,10 @@ using Pebblekit::EventManager;
 namespace {
 const engine::ComponentRegistrar<NoAdWindow> registerNoAdWindow;
 
+void SetLabel(const engine::Ref<engine::Text>& label, std::string_view text) {
+  if (engine::Text* target = label.Get()) target->SetText(text);
+}
+
 void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
   if (engine::Button* target = button.Get()) target->SetInteractable(interactable);
 }
@@ -43,9 +47,8 @@ void NoAdWindow::OnPreOpen() {
 void NoAdWindow::RefreshView() {
   if (!mNoAdArtWin) return;
   const DataMgr* dataMgr = DataMgr::Instance();
-  const std::string tmpDesc(dataMgr ? dataMgr->TmpNoAdDesc() : "-");
-  Util::SetText(mNoAdArtWin->txtTmpNoAdPrice, "{0}", tmpDesc);
-  Util::SetText(mNoAdArtWin->txtForeverNoAdPrice, "{0}", dataMgr ? dataMgr->ForeverNoAdDesc() : "-");
+  SetLabel(mNoAdArtWin->txtTmpNoAdPrice, dataMgr ? dataMgr->TmpNoAdDesc() : "-");
+  SetLabel(mNoAdArtWin->txtForeverNoAdPrice, dataMgr ? dataMgr->ForeverNoAdDesc() : "-");
   NoAdMgr* noAds = NoAdMgr::IsEnabled ? NoAdMgr::Instance() : nullptr;
   const bool forever = noAds && noAds->IsNoAdForever();
   const bool timed = noAds && noAds->IsNoAd() && !forever;
@@ -54,28 +57,28 @@ void NoAdWindow::RefreshView() {
   if (!timed) return;
   const double left = noAds->LeftTimeOfNoAd();
   if (left > 0.0) {
-    Util::SetText(mNoAdArtWin->txtTmpNoAdPrice, "{0}", Util::GetTimeDesc(static_cast<float>(left), true));
+    SetLabel(mNoAdArtWin->txtTmpNoAdPrice, Util::GetTimeDesc(static_cast<float>(left), true));
   }
 }
 
 void NoAdWindow::InitMsg() {
-  if (!mNoAdArtWin) return;
-  BindClick(mNoAdArtWin->btnTmpNoAd, {this, &NoAdWindow::OnTmpNoAd}, true);
-  BindClick(mNoAdArtWin->btnForeverNoAd, {this, &NoAdWindow::OnForeverNoAd}, true);
-  BindClick(mNoAdArtWin->btnRestore, {this, &NoAdWindow::OnRestore}, true);
-  BindClick(mNoAdArtWin->btnClose, {this, &NoAdWindow::OnCloseClick}, true);
+  BindButtons(true);
   EventManager::AddListener(this, &NoAdWindow::OnPurchaseInited);
   EventManager::AddListener(this, &NoAdWindow::OnPurchaseSuccess);
 }
 
 void NoAdWindow::ClearMsg() {
-  if (!mNoAdArtWin) return;
-  BindClick(mNoAdArtWin->btnTmpNoAd, {this, &NoAdWindow::OnTmpNoAd}, false);
-  BindClick(mNoAdArtWin->btnForeverNoAd, {this, &NoAdWindow::OnForeverNoAd}, false);
-  BindClick(mNoAdArtWin->btnRestore, {this, &NoAdWindow::OnRestore}, false);
-  BindClick(mNoAdArtWin->btnClose, {this, &NoAdWindow::OnCloseClick}, false);
+  BindButtons(false);
   EventManager::RemoveListener(this, &NoAdWindow::OnPurchaseInited);
   EventManager::RemoveListener(this, &NoAdWindow::OnPurchaseSuccess);
+}
+
+void NoAdWindow::BindButtons(bool bind) {
+  if (!mNoAdArtWin) return;
+  BindClick(mNoAdArtWin->btnTmpNoAd, {this, &NoAdWindow::OnTmpNoAd}, bind);
+  BindClick(mNoAdArtWin->btnForeverNoAd, {this, &NoAdWindow::OnForeverNoAd}, bind);
+  BindClick(mNoAdArtWin->btnRestore, {this, &NoAdWindow::OnRestore}, bind);
+  BindClick(mNoAdArtWin->btnClose, {this, &NoAdWindow::OnCloseClick}, bind);
 }
 
 void NoAdWindow::Tick() {

@@ -29,6 +29,7 @@ class NoAdWindow : public BaseWindowWrapper<NoAdWindow> {
   void Tick() override;
 
  private:
+  void BindButtons(bool bind);
   void OnTmpNoAd();
   void OnForeverNoAd();
   void OnRestore();
