@@ -8,11 +8,10 @@ using Pebblekit::CheckStatus;
 AdTicketBtn::AdTicketBtn(TQArt::AdTicketBtnArtView& artView) : BaseADBtn(artView.mBtnMain), mArtView(&artView) {}
 
 void AdTicketBtn::RefreshAD(int leftCount, int maxCount, CommonAdType adType, bool forceDisableAD) {
-  CheckResult mStructResult =
-      leftCount > 0 ? CheckResult::DefaultSuccess : CheckResult::BuildFail(CheckStatus::Fail_ForceAD);
   mLeftNum_ = leftCount;
   mMaxNum_ = maxCount;
-  BaseRefreshAD(std::move(mStructResult), adType, forceDisableAD);
+  BaseRefreshAD(leftCount > 0 ? CheckResult::DefaultSuccess : CheckResult::BuildFail(CheckStatus::Fail_ForceAD),
+                adType, forceDisableAD);
 }
 
 void AdTicketBtn::OnAdStatus(bool enableAD) {

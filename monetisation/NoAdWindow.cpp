@@ -54,10 +54,8 @@ void NoAdWindow::RefreshView() {
   const bool timed = noAds && noAds->IsNoAd() && !forever;
   SetInteractable(mNoAdArtWin->btnTmpNoAd, !forever && !timed);
   SetInteractable(mNoAdArtWin->btnForeverNoAd, !forever);
-  if (!timed) return;
-  const double left = noAds->LeftTimeOfNoAd();
-  if (left > 0.0) {
-    SetLabel(mNoAdArtWin->txtTmpNoAdPrice, Util::GetTimeDesc(static_cast<float>(left), true));
+  if (timed) {
+    SetLabel(mNoAdArtWin->txtTmpNoAdPrice, Util::GetTimeDesc(static_cast<float>(noAds->LeftTimeOfNoAd()), true));
   }
 }
 
