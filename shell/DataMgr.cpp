@@ -6,6 +6,7 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/camera/Screen.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/services/TelemetryAnalytics.h"
 #include "framework/camera/CameraMgr.h"
@@ -237,6 +238,12 @@ void DataMgr::ShowBannerAD() {
 
 void DataMgr::HideBannerAD() {
   if (mShowBannerCalled) AdManager::Instance().HideBannerAD();
+}
+
+float DataMgr::mBannerHeight() const {
+  constexpr float kBannerArea = 224112.0f;
+  NoAdMgr* noAds = NoAds();
+  return noAds && noAds->mIsShowBanner() ? kBannerArea / static_cast<float>(engine::Screen::height()) : 0.0f;
 }
 
 void DataMgr::ReportFactoryUnlock(int facID) {

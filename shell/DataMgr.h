@@ -121,6 +121,8 @@ class DataMgr : public Pebblekit::BaseDataMgr<DataMgr, LGEventSettingChange> {
   void ShowIntertitialAd();
   void ShowBannerAD();
   void HideBannerAD();
+  // The room the banner takes while it is meant to show: 224112 over the screen height; else 0.
+  float mBannerHeight() const;
 
   // Analytics design events.
   static void ReportFactoryUnlock(int facID);

@@ -91,12 +91,14 @@ TEST_F(NoAdMgrTest, GrantingNoAdsTakesTheBannerAwayAtOnce) {
     NoAdMgr& noAds = StartNoAds();
     EXPECT_TRUE(noAds.mIsShowBanner());
     EXPECT_TRUE(dataMgr->mShowBannerCalled);
+    EXPECT_FLOAT_EQ(dataMgr->mBannerHeight(), 224112.0f / 1920.0f);
     if (forever) {
       noAds.NoAd();
     } else {
       noAds.IncNoAdForSecs(60);
     }
     EXPECT_FALSE(noAds.mIsShowBanner());
+    EXPECT_EQ(dataMgr->mBannerHeight(), 0.0f);
     EXPECT_EQ(log.Count("NoAdMgr ProcessBanner show:True"), 1u);
     EXPECT_EQ(log.Count("NoAdMgr ProcessBanner show:False"), 1u);
   }
