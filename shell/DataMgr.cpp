@@ -6,10 +6,13 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/camera/Screen.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/services/TelemetryAnalytics.h"
 #include "framework/camera/CameraMgr.h"
 #include "framework/events/EventManager.h"
+#include "monetisation/AdTriggerMgr.h"
+#include "monetisation/NoAdMgr.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/AdsHandler.h"
 #include "shell/RefIcon.h"
@@ -42,6 +45,18 @@ void SendDesignEvent(std::string_view name, std::initializer_list<std::string> p
 
 // One more, stopping at the largest int: these counters only grow.
 int Incremented(int count) { return count == std::numeric_limits<int>::max() ? count : count + 1; }
+
+NoAdMgr* NoAds() { return NoAdMgr::IsEnabled ? NoAdMgr::Instance() : nullptr; }
+
+bool IsNoAd() {
+  NoAdMgr* noAds = NoAds();
+  return noAds && noAds->IsNoAd();
+}
+
+void ResetAdTrigger() {
+  if (!AdTriggerMgr::IsEnabled) return;
+  if (AdTriggerMgr* trigger = AdTriggerMgr::Instance()) trigger->ResetTrigger();
+}
 
 }  // namespace
 
@@ -184,14 +199,21 @@ const engine::Sprite* DataMgr::IconOf(RefIconType type) const {
 
 bool DataMgr::IsRewardADReady() const { return AdManager::Instance().IsRewardADReady(); }
 
-bool DataMgr::CanShowRewardAD(CommonAdType /*adType*/) const {
+bool DataMgr::CanShowRewardAD(CommonAdType adType) const {
   if (!mEnableAD) return false;
-  return IsRewardADReady();
+  NoAdMgr* noAds = NoAds();
+  const bool limited = noAds && noAds->IsLimiteForMax(adType, CommonAD2LimitCount(adType));
+  return IsRewardADReady() && !limited;
 }
 
 void DataMgr::ShowRewardAD(CommonAdType commonAdType, DoneCallback doneCallBack) {
   engine::Log::Info(engine::Culture::Format("DataMgr commonAdType:{0}", engine::EnumName(commonAdType)));
   mLastRewardADType = commonAdType;
+  ResetAdTrigger();
+  if (IsNoAd()) {
+    doneCallBack();
+    return;
+  }
   AdManager& ads = AdManager::Instance();
   if (!ads.IsRewardADReady()) {
     MsgTipWindow::Show("Please wait, AD not ready");
@@ -204,6 +226,8 @@ bool DataMgr::IsInterstitialADReady() const { return AdManager::Instance().IsInt
 
 void DataMgr::ShowIntertitialAd() {
   engine::Log::Info("DataMgr  ShowInterstitialAD ");
+  ResetAdTrigger();
+  if (IsNoAd()) return;
   AdManager::Instance().ShowInterstitialAD();
 }
 
@@ -214,6 +238,12 @@ void DataMgr::ShowBannerAD() {
 
 void DataMgr::HideBannerAD() {
   if (mShowBannerCalled) AdManager::Instance().HideBannerAD();
+}
+
+float DataMgr::mBannerHeight() const {
+  constexpr float kBannerArea = 224112.0f;
+  NoAdMgr* noAds = NoAds();
+  return noAds && noAds->mIsShowBanner() ? kBannerArea / static_cast<float>(engine::Screen::height()) : 0.0f;
 }
 
 void DataMgr::ReportFactoryUnlock(int facID) {

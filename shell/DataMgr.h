@@ -113,12 +113,16 @@ class DataMgr : public Pebblekit::BaseDataMgr<DataMgr, LGEventSettingChange> {
   int CommonAD2LimitCount(CommonAdType adType) const;
   bool IsRewardADReady() const;
   bool CanShowRewardAD(CommonAdType adType) const;
-  // doneCallBack runs 0.1 s of scaled time after the reward is earned; never when no ad was ready.
+  // With no-ads owned doneCallBack runs at once, without an ad; otherwise 0.1 s of scaled time after the
+  // reward is earned, and never when no ad was ready.
   void ShowRewardAD(CommonAdType commonAdType, DoneCallback doneCallBack);
   bool IsInterstitialADReady() const;
+  // Skipped while no-ads is owned.
   void ShowIntertitialAd();
   void ShowBannerAD();
   void HideBannerAD();
+  // The room the banner takes while it is meant to show: 224112 over the screen height; else 0.
+  float mBannerHeight() const;
 
   // Analytics design events.
   static void ReportFactoryUnlock(int facID);

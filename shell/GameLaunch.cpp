@@ -8,6 +8,7 @@
 #include "engine/render/DisplaySettings.h"
 #include "framework/debug/DebugMgr.h"
 #include "framework/refdata/BaseRefDataMgr.h"
+#include "monetisation/AdTriggerMgr.h"
 #include "park/model/CoinMgr.h"
 #include "park/model/FactoryDataMgr.h"
 #include "park/model/FactoryMgr.h"
@@ -47,7 +48,10 @@ void GameLaunch::BindFields(engine::TemplateFields& fields) {
   fields("mProduceType2SpriteDict", mProduceType2SpriteDict);
 }
 
-void GameLaunch::OnPreInit() { engine::DisplaySettings::SetTargetFrameRate(kTargetFrameRate); }
+void GameLaunch::OnPreInit() {
+  AdTriggerMgr::SwitchOn();
+  engine::DisplaySettings::SetTargetFrameRate(kTargetFrameRate);
+}
 
 void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& routines) {
   routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefFactory::cacheMap, ProjectResPath(RefFactory::kTablePath)));

@@ -34,6 +34,8 @@
 #include "framework/routine/CoDelegator.h"
 #include "framework/simulation/Simulation.h"
 #include "framework/singleton/TQSingletonBehaviour.h"
+#include "monetisation/AdTriggerMgr.h"
+#include "monetisation/NoAdMgr.h"
 #include "park/model/CoinMgr.h"
 #include "park/model/FactoryMgr.h"
 #include "shell/DataMgr.h"
@@ -114,6 +116,9 @@ class Launch : public TQSingletonBehaviour<T> {
       if (Tidewell::CoinMgr::IsEnabled) {
         if (Tidewell::CoinMgr* coins = Tidewell::CoinMgr::Instance()) coins->LogicUpdate();
       }
+      if (AdTriggerMgr::IsEnabled) {
+        if (AdTriggerMgr* trigger = AdTriggerMgr::Instance()) trigger->LogicUpdate();
+      }
       WindowMgr::Instance().LogicUpdate();
     }
     if (mIsUpdateCameraMgr) {
@@ -125,6 +130,9 @@ class Launch : public TQSingletonBehaviour<T> {
   void OnFocusChanged(bool focus) override {
     engine::Log::Info(engine::Culture::Format("{0} Focus {1}", engine::TypeName<T>(), focus));
     if (focus) return;
+    if (NoAdMgr::IsEnabled) {
+      if (NoAdMgr* noAds = NoAdMgr::Instance()) noAds->ClearNoUsedData();
+    }
     SaveData();
   }
 
@@ -168,7 +176,9 @@ class Launch : public TQSingletonBehaviour<T> {
     } else {
       engine::Log::Error("Launch InitLogic: the scene has no DataMgr");
     }
+    NoAdMgr::Create();
     Tidewell::CoinMgr::Create();
+    if (AdTriggerMgr::IsEnabled) AdTriggerMgr::Create();
     OnInitLogic();
     InitBaseCommands();
     if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->ChangeStatus(Pebblekit::GameSubStatus::Ready);

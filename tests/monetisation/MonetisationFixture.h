@@ -1,0 +1,71 @@
+#pragma once
+// Fixture for the no-ads and ad-button tests: the shell's clean statics, a local clock on 9 March 2025 at
+// 10:00, the routine host, the shipped window templates, an initialised data manager and the no-ads
+// manager. A rewarded ad counts as loaded while the ad layer's remove flag is set; EarnReward plays one
+// to its end.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/WallClock.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/events/EventManager.h"
+#include "framework/routine/CoDelegator.h"
+#include "monetisation/NoAdMgr.h"
+#include "sdk/ads/AdManager.h"
+#include "sdk/ads/AdsHandler.h"
+#include "shell/DataMgr.h"
+#include "shell/ShellFixture.h"
+#include "shell/events/AdEvents.h"
+#include "ui/window/WindowMgr.h"
+
+namespace montest {
+
+inline const engine::DateTime kStart{2025, 3, 9, 10, 0, 0, 0};
+
+class MonetisationTest : public ShellTest {
+ protected:
+  MonetisationTest() {
+    engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR);
+    engine::Haptics::Reset();
+    engine::Haptics::Init();
+    engine::SceneObject::Create("CoDelegator").AddComponent<Pebblekit::CoDelegator>();
+    WindowMgr::Instance().RegUIPath("Tidewell/UI");
+    dataMgr = &engine::SceneObject::Create("DataMgr").AddComponent<DataMgr>();
+    dataMgr->Init("Tidewell");
+  }
+
+  NoAdMgr& StartNoAds() { return NoAdMgr::Create(); }
+
+  static void SetAdLoaded(bool loaded) { Kestrel::AdManager::Instance().SetIsRemoveAD(loaded); }
+
+  // The network's reward of the ad being shown: the data manager's relay at once, the done action 0.1 s
+  // of scaled time later.
+  void EarnReward() {
+    Kestrel::Bundles::Internal::AdsHandler::Instance().OnRVRewardUserEvent.Invoke();
+    Kestrel::AdManager::Instance().OnRewardDoneCallBack();
+    for (int frame = 0; frame < 3; ++frame) player.Step(0.05f);
+  }
+
+  // Whole local seconds now.
+  static std::int64_t Now() { return engine::WallClock::LocalSecondsSince0001(); }
+
+  engine::FakeWallClock clock{kStart};
+  DataMgr* dataMgr = nullptr;
+};
+
+// Counts the no-ads manager's broadcasts.
+struct NoAdEvents : engine::Trackable {
+  int saves = 0;
+  std::vector<bool> changes;
+  void OnSave(const LGEventGameSave&) { ++saves; }
+  void OnChange(const LGEventNoAdChange& evt) { changes.push_back(evt.mIsNoAd); }
+  void Listen() {
+    Pebblekit::EventManager::AddListener(this, &NoAdEvents::OnSave);
+    Pebblekit::EventManager::AddListener(this, &NoAdEvents::OnChange);
+  }
+};
+
+}  // namespace montest
