@@ -1,8 +1,8 @@
 #pragma once
 // Fixture for the no-ads and ad-button tests: the shell's clean statics, a local clock on 9 March 2025 at
 // 10:00, the routine host, the shipped window templates, an initialised data manager and the no-ads
-// manager. A rewarded ad counts as loaded while the ad layer's remove flag is set; EarnReward plays one
-// to its end.
+// manager. SetAdLoaded loads a rewarded ad through the simulated network; EarnReward plays one to its
+// end.
 
 #include <cstdint>
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/services/AdNetwork.h"
 #include "framework/events/EventManager.h"
 #include "framework/routine/CoDelegator.h"
 #include "monetisation/NoAdMgr.h"
@@ -39,7 +40,21 @@ class MonetisationTest : public ShellTest {
 
   NoAdMgr& StartNoAds() { return NoAdMgr::Create(); }
 
-  static void SetAdLoaded(bool loaded) { Kestrel::AdManager::Instance().SetIsRemoveAD(loaded); }
+  // Loads a rewarded ad through the simulated network (fill rate 1 by default), or drops the ad layer so
+  // that none is ready.
+  void SetAdLoaded(bool loaded) {
+    if (!loaded) {
+      Kestrel::AdManager::Instance().sceneObject().Destroy();
+      Kestrel::AdManager::Reset();
+      Kestrel::Bundles::Internal::AdsHandler::Reset();
+      engine::AdNetwork::Reset();
+      return;
+    }
+    Kestrel::AdManager::Instance().Init();
+    for (int frame = 0; frame < 200 && !Kestrel::AdManager::Instance().IsRewardADReady(); ++frame) {
+      player.Step(0.05f);
+    }
+  }
 
   // The network's reward of the ad being shown: the data manager's relay at once, the done action 0.1 s
   // of scaled time later.
