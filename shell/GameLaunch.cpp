@@ -8,12 +8,14 @@
 #include "engine/render/DisplaySettings.h"
 #include "framework/debug/DebugMgr.h"
 #include "framework/refdata/BaseRefDataMgr.h"
+#include "monetisation/guide/GuideMgr.h"
 #include "park/model/CoinMgr.h"
 #include "park/model/FactoryDataMgr.h"
 #include "park/model/FactoryMgr.h"
 #include "park/model/ParkDataCheck.h"
 #include "park/model/RefFactory.h"
 #include "park/model/RefProducer.h"
+#include "park/scene/GameViewMgr.h"
 
 namespace Tidewell {
 namespace {
@@ -61,10 +63,12 @@ engine::Routine GameLaunch::CheckParkTables() {
 }
 
 void GameLaunch::OnInitLogic() {
+  GuideMgr::Create().InitMode(false);
   FactoryDataMgr& factories = FactoryDataMgr::Create();
   FactoryMgr::Instance().RegIncome(&factories);
   FactoryMgr::Instance().RegFactory(&factories);
   if (CoinMgr* coins = CoinMgr::Instance()) coins->EnableFacCoin(factories);
+  sceneObject().AddComponent<GameViewMgr>().Init();
   RegParkCommands();
 }
 
@@ -90,6 +94,7 @@ void GameLaunch::RegParkCommands() {
 
 void GameLaunch::OnLogicUpdate() {
   if (FactoryDataMgr* factories = FactoryDataMgr::Instance()) factories->LogicUpdate();
+  if (GameViewMgr* view = GameViewMgr::Instance()) view->LogicUpdate();
 }
 
 int GameLaunch::UnlockSecondLV() {
