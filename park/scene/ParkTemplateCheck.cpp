@@ -16,9 +16,9 @@ namespace {
 
 using Point = engine::Ref<engine::SceneObject>;
 
-// The object's path below the template's root, for the report.
-std::string PathOf(const engine::SceneObject& object, const engine::SceneObject& root) {
-  if (&object == &root) return object.name();
+// The object's path below the template's root, for the report; the root goes by the template's name.
+std::string PathOf(const engine::SceneObject& object, const engine::SceneObject& root, const std::string& name) {
+  if (&object == &root) return name;
   std::string path = object.name();
   for (const engine::SceneObject* up = object.parent(); up && up != &root; up = up->parent()) {
     path = up->name() + "/" + path;
@@ -33,7 +33,7 @@ class Report {
   Report(const engine::SceneObject& root, std::string_view templateName) : root_(root), name_(templateName) {}
 
   void Add(const engine::SceneObject& object, std::string_view problem, bool fatal = true) {
-    problems_.push_back({"Park template " + name_ + ": " + PathOf(object, root_) + ": " + std::string(problem), fatal});
+    problems_.push_back({"Park template " + name_ + ": " + PathOf(object, root_, name_) + ": " + std::string(problem), fatal});
   }
   // A problem when a point the object needs is not set.
   void Need(const engine::SceneObject& object, const Point& point, std::string_view field) {
