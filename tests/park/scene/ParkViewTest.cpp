@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/camera/CameraMgr.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/Send.h"
 #include "framework/pool/ObjectPool.h"
@@ -10,6 +11,7 @@
 #include "park/agents/Counter.h"
 #include "park/agents/Customer.h"
 #include "park/agents/Passerby.h"
+#include "park/model/CoinMgr.h"
 #include "park/model/FactoryInfo.h"
 #include "park/scene/ParkViewFixture.h"
 #include "park/scene/Producer.h"
@@ -159,6 +161,25 @@ TEST_F(ParkViewTest, EnteringTheNextParkReplacesTheView) {
   EXPECT_EQ(second->mProducerBlocks().Size(), 4u);
   EXPECT_EQ(second->mCounters().size(), 2u);
   EXPECT_EQ(second->mCashiers().size(), 1u);
+}
+
+TEST_F(ParkViewTest, AParkWithoutCameraBoundsKeepsTheCurrentOnesWithOneLine) {
+  Boot();
+  Tidewell::GameLaunch& launch = *Tidewell::GameLaunch::Instance();
+  launch.CameraHighest.resize(1);
+  launch.CameraLowest.resize(1);
+  const Pebblekit::CameraMgr& camera = *Pebblekit::CameraMgr::Instance();
+  const engine::Vec3 highest = camera.CameraHighest;
+  const engine::Vec3 lowest = camera.CameraLowest;
+  EXPECT_TRUE(Near(highest, launch.CameraHighest[0]));
+  engine::LogCapture log;
+  Tidewell::CoinMgr::Instance()->AddCoin(1e30);
+  FillPark(Park());
+  Tidewell::FactoryDataMgr::Instance()->UnlockNextAndEnter();
+  ASSERT_EQ(View()->mFacInfo()->mRefFactoryID(), 2);
+  EXPECT_EQ(log.Count("no camera bounds for park 2"), 1u);
+  EXPECT_TRUE(Near(camera.CameraHighest, highest));
+  EXPECT_TRUE(Near(camera.CameraLowest, lowest));
 }
 
 TEST_F(ParkViewTest, VisitorsQueueAtTheShortestQueueAndEarlierCountersWinTies) {
