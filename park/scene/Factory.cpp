@@ -1,6 +1,7 @@
 #include "park/scene/Factory.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/Culture.h"
@@ -25,14 +26,6 @@ namespace Tidewell {
 namespace {
 
 constexpr float kSpawnSecs = 1.0f;
-
-Factory::PointUsage FreePointsOf(const engine::Ref<engine::SceneObject>& parent) {
-  Factory::PointUsage usage;
-  if (const engine::SceneObject* points = parent.Get()) {
-    for (std::size_t i = 0; i < points->childCount(); ++i) usage.Set(&points->GetChild(i), false);
-  }
-  return usage;
-}
 
 int RandomIndex(std::size_t count) { return engine::Random::Range(0, static_cast<std::int32_t>(count)); }
 
@@ -68,10 +61,10 @@ void Factory::SetData(FactoryInfo& info) {
     }
   }
   CreateProducers();
-  mCashierWaitDic = FreePointsOf(mCashierWaitPoint);
+  mCashierWaitDic = FreePointsOf(mCashierWaitPoint.Get());
   CreateCashiers();
   if (GateKeeper* keeper = mGateKeeper.Get()) keeper->SetData(*this);
-  mPasserbyIdlePosDic = FreePointsOf(mPasserbyIdlePoints);
+  mPasserbyIdlePosDic = FreePointsOf(mPasserbyIdlePoints.Get());
   InitPasserby();
   ResetCamera();
   mCountDown = std::make_unique<Pebblekit::CountDown>(kSpawnSecs, [this] { FixedLogicUpdate(); }, "FactorySpawn");
@@ -210,22 +203,20 @@ Producer* Factory::GetProducerForCustomer(ProducerType producerType) const {
 }
 
 Producer* Factory::GetProducerForCashier() const {
-  std::vector<Producer*> waiting;
-  for (const auto& [id, seat] : mProducers_) {
-    if (seat->IsWaitServe()) waiting.push_back(seat);
-  }
-  if (waiting.empty()) return nullptr;
-  return waiting[static_cast<std::size_t>(RandomIndex(waiting.size()))];
+  return RandomWaitingSeat([](ProducerType) { return true; });
 }
 
 Producer* Factory::GetProducerForCashier(const std::vector<ProducerType>& producerTypes) const {
+  return RandomWaitingSeat([&producerTypes](ProducerType type) {
+    return std::find(producerTypes.begin(), producerTypes.end(), type) != producerTypes.end();
+  });
+}
+
+Producer* Factory::RandomWaitingSeat(const std::function<bool(ProducerType)>& typeFits) const {
   std::vector<Producer*> waiting;
   for (const auto& [id, seat] : mProducers_) {
     const ProducerInfo* record = seat->mProducerInfo();
-    if (!record || !seat->IsWaitServe()) continue;
-    if (std::find(producerTypes.begin(), producerTypes.end(), record->mProducerType()) != producerTypes.end()) {
-      waiting.push_back(seat);
-    }
+    if (record && seat->IsWaitServe() && typeFits(record->mProducerType())) waiting.push_back(seat);
   }
   if (waiting.empty()) return nullptr;
   return waiting[static_cast<std::size_t>(RandomIndex(waiting.size()))];
@@ -238,32 +229,20 @@ Counter* Factory::GetCounterForGateKeeper() const {
   return nullptr;
 }
 
-engine::SceneObject* Factory::TakeFreePoint(PointUsage* usage) {
-  if (!usage) return nullptr;
-  std::vector<engine::SceneObject*> free;
-  for (const auto& [point, used] : *usage) {
-    if (!used) free.push_back(point);
-  }
-  if (free.empty()) return nullptr;
-  engine::SceneObject* point = free[static_cast<std::size_t>(RandomIndex(free.size()))];
-  usage->Set(point, true);
-  return point;
+engine::SceneObject* Factory::GetCashierIdlePos() {
+  return mCashierWaitDic ? TakeRandomFreePoint(*mCashierWaitDic) : nullptr;
 }
 
-engine::SceneObject* Factory::GetCashierIdlePos() { return TakeFreePoint(mCashierWaitDic ? &*mCashierWaitDic : nullptr); }
-
 void Factory::SetIdlePosUsage(engine::SceneObject* point, bool isUsed) {
-  if (!mCashierWaitDic) return;
-  if (bool* used = mCashierWaitDic->Find(point)) *used = isUsed;
+  if (mCashierWaitDic) SetPointUsage(*mCashierWaitDic, point, isUsed);
 }
 
 engine::SceneObject* Factory::GetPasserbyIdlePos() {
-  return TakeFreePoint(mPasserbyIdlePosDic ? &*mPasserbyIdlePosDic : nullptr);
+  return mPasserbyIdlePosDic ? TakeRandomFreePoint(*mPasserbyIdlePosDic) : nullptr;
 }
 
 void Factory::SetPasserbyIdlePosUsage(engine::SceneObject* point, bool isUsed) {
-  if (!mPasserbyIdlePosDic) return;
-  if (bool* used = mPasserbyIdlePosDic->Find(point)) *used = isUsed;
+  if (mPasserbyIdlePosDic) SetPointUsage(*mPasserbyIdlePosDic, point, isUsed);
 }
 
 ProducerBlock* Factory::GetBlock(ProducerType producerType) const {

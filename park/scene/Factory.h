@@ -4,6 +4,7 @@
 // spawns at most one visitor a second, ticks every agent in a fixed order and answers the agents'
 // questions (which counter, which seat, which idle point).
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/scene/TemplateFields.h"
 #include "framework/routine/CountDown.h"
 #include "park/ProducerType.h"
+#include "park/scene/PointUsage.h"
 
 namespace Tidewell {
 
@@ -32,8 +34,6 @@ class RobotInfo;
 
 class Factory : public engine::Component {
  public:
-  using PointUsage = engine::OrderedMap<engine::SceneObject*, bool>;
-
   // Template fields.
   engine::Ref<engine::SceneObject> mCustomerBornPoint;
   engine::Ref<engine::SceneObject> mCustomerLeavePoint;
@@ -116,7 +116,8 @@ class Factory : public engine::Component {
   void ClearAgents();
   // Frees what a previous build of this view left: seats, blocks and queues.
   void ResetForRebuild();
-  static engine::SceneObject* TakeFreePoint(PointUsage* usage);
+  // A seat waiting for an attendant among those whose type fits, drawn uniformly; null when none.
+  Producer* RandomWaitingSeat(const std::function<bool(ProducerType)>& typeFits) const;
 
   bool mEnableRecylce_ = false;
   FactoryInfo* mFacInfo_ = nullptr;

@@ -1,6 +1,5 @@
 #include "park/scene/ProducerBlock.h"
 
-#include "engine/core/Random.h"
 #include "framework/camera/CameraMgr.h"
 #include "monetisation/guide/GuideMgr.h"
 #include "monetisation/guide/GuideType.h"
@@ -49,10 +48,7 @@ void ProducerBlock::SetData(Factory& factory) {
   }
   RefreshViews();
   HideUI();
-  mCustomerWaitPosDic.Clear();
-  if (const engine::SceneObject* points = mCustomerWaitPoints.Get()) {
-    for (std::size_t i = 0; i < points->childCount(); ++i) mCustomerWaitPosDic.Set(&points->GetChild(i), false);
-  }
+  mCustomerWaitPosDic = FreePointsOf(mCustomerWaitPoints.Get());
   if (engine::SceneObject* finger = mFinger.Get()) {
     GuideMgr* guide = GuideMgr::Instance();
     const bool shown = guide && guide->mCurGuideIndex() == static_cast<int>(GuideType::ClickBlock);
@@ -100,19 +96,10 @@ engine::SceneObject* ProducerBlock::ProducerParent(ProducerInfo& producerInfo) c
   return &container->GetChild(static_cast<std::size_t>(pos));
 }
 
-engine::SceneObject* ProducerBlock::GetCustomerWaitPoint() {
-  std::vector<engine::SceneObject*> free;
-  for (const auto& [point, used] : mCustomerWaitPosDic) {
-    if (!used) free.push_back(point);
-  }
-  if (free.empty()) return nullptr;
-  engine::SceneObject* point = free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
-  mCustomerWaitPosDic.Set(point, true);
-  return point;
-}
+engine::SceneObject* ProducerBlock::GetCustomerWaitPoint() { return TakeRandomFreePoint(mCustomerWaitPosDic); }
 
 void ProducerBlock::SetCustomerWaitPoint(engine::SceneObject* point, bool isUse) {
-  if (bool* used = mCustomerWaitPosDic.Find(point)) *used = isUse;
+  SetPointUsage(mCustomerWaitPosDic, point, isUse);
 }
 
 }  // namespace Tidewell

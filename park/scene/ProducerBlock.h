@@ -6,11 +6,11 @@
 #include <cstddef>
 
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/OrderedMap.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TemplateFields.h"
 #include "park/ProducerType.h"
+#include "park/scene/PointUsage.h"
 
 namespace Tidewell {
 
@@ -69,7 +69,7 @@ class ProducerBlock : public engine::Component {
  private:
   Factory* mFactory_ = nullptr;
   ProducerBlockInfo* mProducerBlockInfo_ = nullptr;
-  engine::OrderedMap<engine::SceneObject*, bool> mCustomerWaitPosDic;
+  PointUsage mCustomerWaitPosDic;
 };
 
 inline const engine::ComponentRegistrar<ProducerBlock> registerProducerBlock;
