@@ -27,8 +27,8 @@ void GuideMgr::InitMode(bool multiLine) {
   }
   mKeyCurLineGuide = std::make_unique<Pebblekit::IntCfgKey>("GuildeMgr_CurLineGuide", 0);
   mKeyCurLineGuideStep = std::make_unique<Pebblekit::IntCfgKey>("GuildeMgr_CurLineGuideStep", 0);
-  mKeyFinishedLineGuides = std::make_unique<Pebblekit::IntListCfgKey>("GuildeMgr_FinishedLineGuides",
-                                                                      std::vector<std::int32_t>{});
+  mKeyFinishedLineGuides =
+      std::make_unique<Pebblekit::IntListCfgKey>("GuildeMgr_FinishedLineGuides", std::vector<std::int32_t>{});
   mLineGuideInfos_.clear();
   std::vector<const RefGuide*> rows;
   for (const auto& [index, row] : RefGuide::cacheMap) rows.push_back(row.get());

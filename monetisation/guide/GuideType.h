@@ -5,7 +5,6 @@
 
 namespace Tidewell {
 
-TIDEWELL_ENUM(GuideType, int, ClickBlock = 1, UnlockBlock = 2, ClickProducer = 3, UpgradeProducer = 4,
-              ClickFreeBox = 5)
+TIDEWELL_ENUM(GuideType, int, ClickBlock = 1, UnlockBlock = 2, ClickProducer = 3, UpgradeProducer = 4, ClickFreeBox = 5)
 
 }  // namespace Tidewell

@@ -67,7 +67,8 @@ void Factory::SetData(FactoryInfo& info) {
   mPasserbyIdlePosDic = FreePointsOf(mPasserbyIdlePoints.Get());
   InitPasserby();
   ResetCamera();
-  mCountDown = std::make_unique<Pebblekit::CountDown>(kSpawnSecs, [this] { FixedLogicUpdate(); }, "FactorySpawn");
+  mCountDown = std::make_unique<Pebblekit::CountDown>(
+      kSpawnSecs, [this] { FixedLogicUpdate(); }, "FactorySpawn");
 }
 
 void Factory::ClearData() {
@@ -263,8 +264,9 @@ Producer* Factory::GenProducer(ProducerInfo& producerInfo) {
   if (mProducers_.Contains(producerInfo.mProducerID())) return nullptr;
   engine::SceneObject* slot = ProducerParent(producerInfo);
   if (!slot) {
-    engine::Log::Error(engine::Culture::Format("Factory: seat {0} of type {1} has no slot {2} in this park", producerInfo.mProducerID(),
-                                               engine::EnumName(producerInfo.mProducerType()), producerInfo.mProducerPos()));
+    engine::Log::Error(engine::Culture::Format(
+        "Factory: seat {0} of type {1} has no slot {2} in this park", producerInfo.mProducerID(),
+        engine::EnumName(producerInfo.mProducerType()), producerInfo.mProducerPos()));
     return nullptr;
   }
   if (producerInfo.mIsUnlocked()) {
@@ -278,7 +280,8 @@ Producer* Factory::GenProducer(ProducerInfo& producerInfo) {
     mProducers_.Set(producerInfo.mProducerID(), seat);
     return seat;
   }
-  engine::SceneObject* object = ObjectPool::Instance().Get(ParkResPath("Producer"), ProducerInfo::LockedPrefab, slot, true);
+  engine::SceneObject* object =
+      ObjectPool::Instance().Get(ParkResPath("Producer"), ProducerInfo::LockedPrefab, slot, true);
   if (Producer* locked = object ? object->GetComponent<Producer>() : nullptr) {
     locked->SetData(*this, producerInfo);
     mProducers_.Set(producerInfo.mProducerID(), locked);

@@ -132,7 +132,8 @@ Factory* GameViewMgr::GetAndCreateFactory(FactoryInfo& info) {
   }
   const std::string& name = info.mRefFactory().PrefabName;
   if (const std::string reason = RefusalOf(name); !reason.empty()) {
-    engine::Log::Error(engine::Culture::Format("GameViewMgr: park {0} is not shown: {1}", info.mRefFactoryID(), reason));
+    engine::Log::Error(
+        engine::Culture::Format("GameViewMgr: park {0} is not shown: {1}", info.mRefFactoryID(), reason));
     return nullptr;
   }
   engine::SceneObject* object = ObjectPool::Instance().Get(ParkResPath("Factory"), name, &container, true);

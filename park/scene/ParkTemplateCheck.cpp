@@ -33,7 +33,8 @@ class Report {
   Report(const engine::SceneObject& root, std::string_view templateName) : root_(root), name_(templateName) {}
 
   void Add(const engine::SceneObject& object, std::string_view problem, bool fatal = true) {
-    problems_.push_back({"Park template " + name_ + ": " + PathOf(object, root_, name_) + ": " + std::string(problem), fatal});
+    problems_.push_back(
+        {"Park template " + name_ + ": " + PathOf(object, root_, name_) + ": " + std::string(problem), fatal});
   }
   // A problem when a point the object needs is not set.
   void Need(const engine::SceneObject& object, const Point& point, std::string_view field) {
@@ -100,7 +101,8 @@ void CheckBlock(Report& report, const ProducerBlock& block, ParkCapacity capacit
     return;
   }
   if (slots->childCount() < ProducerBlock::kSeatSlots) {
-    report.Add(object, engine::Culture::Format("{0} seat slots, {1} needed", slots->childCount(), ProducerBlock::kSeatSlots));
+    report.Add(object,
+               engine::Culture::Format("{0} seat slots, {1} needed", slots->childCount(), ProducerBlock::kSeatSlots));
   }
   for (std::size_t i = 0; i < slots->childCount(); ++i) {
     const engine::SceneObject& slot = slots->GetChild(i);
@@ -125,8 +127,8 @@ void CheckBlocks(Report& report, const engine::SceneObject& root, const std::vec
     }
     seen.push_back(type);
     if (std::find(listedTypes.begin(), listedTypes.end(), type) == listedTypes.end()) {
-      report.Add(block->sceneObject(), "a block of type " + typeName + ", which the park does not list; it stays hidden",
-                 false);
+      report.Add(block->sceneObject(),
+                 "a block of type " + typeName + ", which the park does not list; it stays hidden", false);
       continue;
     }
     CheckBlock(report, *block, capacity);
@@ -176,7 +178,8 @@ void CheckAgents(Report& report, const Factory& factory, ParkCapacity capacity) 
 
 }  // namespace
 
-std::vector<ParkTemplateProblem> ParkTemplateCheck::Check(const engine::SceneObject& root, std::string_view templateName,
+std::vector<ParkTemplateProblem> ParkTemplateCheck::Check(const engine::SceneObject& root,
+                                                          std::string_view templateName,
                                                           const std::vector<ProducerType>& listedTypes,
                                                           ParkCapacity capacity) {
   Report report(root, templateName);

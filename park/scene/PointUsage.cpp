@@ -19,7 +19,8 @@ engine::SceneObject* TakeRandomFreePoint(PointUsage& usage) {
     if (!used) free.push_back(point);
   }
   if (free.empty()) return nullptr;
-  engine::SceneObject* point = free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<std::int32_t>(free.size())))];
+  engine::SceneObject* point =
+      free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<std::int32_t>(free.size())))];
   usage.Set(point, true);
   return point;
 }

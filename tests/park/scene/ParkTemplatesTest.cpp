@@ -2,11 +2,10 @@
 
 #include <functional>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
@@ -178,31 +177,59 @@ TEST_F(ParkTemplatesTest, EachFaultOfATemplateIsOneLineNamingTheTemplateAndTheOb
   const std::string name = "Factory_SunnyCove";
   const std::string prefix = "Park template " + name + ": ";
   const Case cases[] = {
-      {"no gate keeper", [&](nlohmann::json& j) { fieldsOf(j).erase("mGateKeeper"); }, {1, 2}, abc,
-       {prefix + name + ": no gate keeper (mGateKeeper): no ticket would ever be sold"}, true},
-      {"no counter", [&](nlohmann::json& j) { child(j, {"Counters", "Counter_0"})["active"] = false; }, {1, 2}, abc,
-       {prefix + name + ": no active ticket counter (Counter)"}, true},
-      {"missing block", [&](nlohmann::json& j) { child(j, {"Blocks"})["children"].erase(2); }, {1, 2}, abc,
-       {prefix + name + ": no block of type C"}, true},
+      {"no gate keeper",
+       [&](nlohmann::json& j) { fieldsOf(j).erase("mGateKeeper"); },
+       {1, 2},
+       abc,
+       {prefix + name + ": no gate keeper (mGateKeeper): no ticket would ever be sold"},
+       true},
+      {"no counter",
+       [&](nlohmann::json& j) {
+         child(j, {"Counters", "Counter_0"})["active"] = false;
+       },
+       {1, 2},
+       abc,
+       {prefix + name + ": no active ticket counter (Counter)"},
+       true},
+      {"missing block",
+       [&](nlohmann::json& j) { child(j, {"Blocks"})["children"].erase(2); },
+       {1, 2},
+       abc,
+       {prefix + name + ": no block of type C"},
+       true},
       {"two blocks of a kind",
        [&](nlohmann::json& j) {
          nlohmann::json second = child(j, {"Blocks", "Block_A"});
          second["name"] = "Block_A2";
          child(j, {"Blocks"})["children"].push_back(second);
        },
-       {1, 2}, abc, {prefix + "Blocks/Block_A2: a second block of type A"}, true},
+       {1, 2},
+       abc,
+       {prefix + "Blocks/Block_A2: a second block of type A"},
+       true},
       {"seat without a spline",
        [&](nlohmann::json& j) {
          fieldsOf(child(j, {"Blocks", "Block_B", "Unlocked", "Producers", "Slot_1", "Seat_B"})).erase("mSlideSpline");
        },
-       {1, 2}, abc,
-       {prefix + "Blocks/Block_B/Unlocked/Producers/Slot_1/Seat_B: a sliding seat without a slide spline (mSlideSpline)"},
+       {1, 2},
+       abc,
+       {prefix +
+        "Blocks/Block_B/Unlocked/Producers/Slot_1/Seat_B: a sliding seat without a slide spline (mSlideSpline)"},
        true},
       {"one seat slot",
-       [&](nlohmann::json& j) { child(j, {"Blocks", "Block_C", "Unlocked", "Producers"})["children"].erase(1); },
-       {1, 2}, abc, {prefix + "Blocks/Block_C: 1 seat slots, 2 needed"}, true},
-      {"too few attendant idle points", [](nlohmann::json&) {}, {7, 2}, abc,
-       {prefix + "Points/CashierWaitPoint: 6 attendant idle points for 7 attendants"}, true},
+       [&](nlohmann::json& j) {
+         child(j, {"Blocks", "Block_C", "Unlocked", "Producers"})["children"].erase(1);
+       },
+       {1, 2},
+       abc,
+       {prefix + "Blocks/Block_C: 1 seat slots, 2 needed"},
+       true},
+      {"too few attendant idle points",
+       [](nlohmann::json&) {},
+       {7, 2},
+       abc,
+       {prefix + "Points/CashierWaitPoint: 6 attendant idle points for 7 attendants"},
+       true},
       {"too few wait points",
        [](nlohmann::json&) {},
        {1, 13},
@@ -215,10 +242,17 @@ TEST_F(ParkTemplatesTest, EachFaultOfATemplateIsOneLineNamingTheTemplateAndTheOb
        [&](nlohmann::json& j) {
          auto& points = child(j, {"PasserbyIdlePoints"})["children"];
          points.erase(points.begin() + 2, points.end());
-       }, {1, 2}, abc,
-       {prefix + "PasserbyIdlePoints: 2 passer-by idle points for 3 passers-by"}, true},
-      {"a block the park does not list", [](nlohmann::json&) {}, {1, 2}, {ProducerType::A, ProducerType::B},
-       {prefix + "Blocks/Block_C: a block of type C, which the park does not list; it stays hidden"}, false},
+       },
+       {1, 2},
+       abc,
+       {prefix + "PasserbyIdlePoints: 2 passer-by idle points for 3 passers-by"},
+       true},
+      {"a block the park does not list",
+       [](nlohmann::json&) {},
+       {1, 2},
+       {ProducerType::A, ProducerType::B},
+       {prefix + "Blocks/Block_C: a block of type C, which the park does not list; it stays hidden"},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -197,7 +197,8 @@ TEST_F(ParkViewTest, VisitorsQueueAtTheShortestQueueAndEarlierCountersWinTies) {
     std::vector<int> queues;
     int chosen;  // -1: none
   };
-  const Case cases[] = {{{0, 0, 0}, 0}, {{1, 0, 0}, 1}, {{1, 1, 1}, 0}, {{4, 4, 3}, 2}, {{2, 1, 1}, 1}, {{4, 4, 4}, -1}};
+  const Case cases[] = {{{0, 0, 0}, 0}, {{1, 0, 0}, 1}, {{1, 1, 1}, 0},
+                        {{4, 4, 3}, 2}, {{2, 1, 1}, 1}, {{4, 4, 4}, -1}};
   for (const Case& c : cases) {
     std::size_t next = 0;
     for (std::size_t i = 0; i < 3; ++i) {
