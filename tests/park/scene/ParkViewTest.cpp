@@ -7,6 +7,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/events/Send.h"
 #include "framework/pool/ObjectPool.h"
+#include "monetisation/guide/GuideMgr.h"
 #include "park/agents/Cashier.h"
 #include "park/agents/Counter.h"
 #include "park/agents/Customer.h"
@@ -53,6 +54,9 @@ TEST_F(ParkViewTest, AFreshInstallShowsParkOneAndSpawnsVisitorsOnlyOnceBlockAIsU
   EXPECT_TRUE(blockA.mLocked->IsActiveSelf());
   EXPECT_FALSE(blockA.mUnlocked->IsActiveSelf());
   EXPECT_FALSE(view->GetBlock(ProducerType::B)->mLocked->IsActiveSelf());
+  // Tutorial step 1: the finger points at the first block.
+  ASSERT_TRUE(blockA.mFinger);
+  EXPECT_TRUE(blockA.mFinger->IsActiveSelf());
 
   Run(3.0f);
   EXPECT_TRUE(view->mCustomers().Empty());
@@ -71,6 +75,11 @@ TEST_F(ParkViewTest, AFreshInstallShowsParkOneAndSpawnsVisitorsOnlyOnceBlockAIsU
     if (line.text.starts_with("robotInfo ")) spawns.push_back(line.text);
   }
   EXPECT_EQ(spawns, (std::vector<std::string>{"robotInfo 2", "robotInfo 3"}));
+
+  // Past step 1 a rebuilt block shows no finger.
+  Tidewell::GuideMgr::Instance()->TriggerGuide(1, false);
+  Pebblekit::Send::SendMsg(Pebblekit::SendType::FactoryChange, {});
+  EXPECT_FALSE(blockA.mFinger->IsActiveSelf());
 }
 
 TEST_F(ParkViewTest, ModelEventsReachTheShownParkOnly) {
