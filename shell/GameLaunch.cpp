@@ -9,12 +9,14 @@
 #include "framework/debug/DebugMgr.h"
 #include "framework/refdata/BaseRefDataMgr.h"
 #include "monetisation/AdTriggerMgr.h"
+#include "monetisation/guide/GuideMgr.h"
 #include "park/model/CoinMgr.h"
 #include "park/model/FactoryDataMgr.h"
 #include "park/model/FactoryMgr.h"
 #include "park/model/ParkDataCheck.h"
 #include "park/model/RefFactory.h"
 #include "park/model/RefProducer.h"
+#include "park/scene/GameViewMgr.h"
 #include "ui/coin/CoinWindow.h"
 
 namespace Tidewell {
@@ -66,11 +68,15 @@ engine::Routine GameLaunch::CheckParkTables() {
 }
 
 void GameLaunch::OnInitLogic() {
+  GuideMgr::Create().InitMode(false);
   FactoryDataMgr& factories = FactoryDataMgr::Create();
   FactoryMgr::Instance().RegIncome(&factories);
   FactoryMgr::Instance().RegFactory(&factories);
   if (CoinMgr* coins = CoinMgr::Instance()) coins->EnableFacCoin(factories);
   TQFramework::UI::CoinWindow::OpenWindow();
+  GameViewMgr* view = GetComponent<GameViewMgr>();
+  if (!view) view = &sceneObject().AddComponent<GameViewMgr>();
+  view->Init();
   RegParkCommands();
 }
 
@@ -96,6 +102,7 @@ void GameLaunch::RegParkCommands() {
 
 void GameLaunch::OnLogicUpdate() {
   if (FactoryDataMgr* factories = FactoryDataMgr::Instance()) factories->LogicUpdate();
+  if (GameViewMgr* view = GameViewMgr::Instance()) view->LogicUpdate();
 }
 
 int GameLaunch::UnlockSecondLV() {

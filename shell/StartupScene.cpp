@@ -14,6 +14,7 @@ namespace Tidewell {
 namespace {
 
 constexpr std::string_view kSdkBundleTemplate = "SDKBundle/ZKSDKBundle";
+constexpr std::string_view kCameraTemplate = "Scenes/Camera";
 constexpr std::string_view kUIRootTemplate = "UI/UIRoot";
 
 // A root object copied from its shipped template; an error line when the template is missing.
@@ -29,6 +30,7 @@ void InstantiateRoot(std::string_view path, std::string_view what) {
 
 void BuildStartupScene() {
   InstantiateRoot(kStartupTemplate, "Start-up scene");
+  InstantiateRoot(kCameraTemplate, "Camera");
   InstantiateRoot(kUIRootTemplate, "UI root");
   InstantiateRoot(kSdkBundleTemplate, "SDK bundle");
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The start-up scene, in the order its objects wake: the template "Scenes/Launch" (the launch object with
-// its designer fields, the data manager, the camera manager with its camera, the debug manager and the
-// routine host), the UI root ("UI/UIRoot") and the SDK bundle's own root object ("SDKBundle/ZKSDKBundle").
+// its designer fields; its first child is the park container, then the data manager, the debug manager
+// and the routine host), the camera manager with its camera rig ("Scenes/Camera"; a root of its own, as
+// the park view hides the first child of every child of the launch object that has children), the UI
+// root ("UI/UIRoot") and the SDK bundle's own root object ("SDKBundle/ZKSDKBundle").
 
 #include <string_view>
 

@@ -4,10 +4,14 @@
 #include <utility>
 
 #include "engine/math/MathFunctions.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateFields.h"
 
 namespace engine {
 namespace {
+
+const ComponentRegistrar<BoxCollider> registerBoxCollider;
 
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
@@ -68,6 +72,12 @@ bool BoxCollider::IntersectRay(const Ray& ray, float maxDistance, float& distanc
   distance = tNear;
   normal = axes_[nearAxis] * nearSign;
   return true;
+}
+
+void BoxCollider::BindFields(TemplateFields& fields) {
+  fields("center", center_);
+  fields("size", size_);
+  ShapeChanged();
 }
 
 }  // namespace engine

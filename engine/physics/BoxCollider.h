@@ -6,8 +6,12 @@
 
 namespace engine {
 
+class TemplateFields;
+
 class BoxCollider : public Collider {
  public:
+  // Template fields: "center" and "size".
+  void BindFields(TemplateFields& fields);
   Vec3 center() const { return center_; }
   void SetCenter(Vec3 center);
   Vec3 size() const { return size_; }

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateFields.h"
 
 namespace engine {
+
+const ComponentRegistrar<SphereCollider> registerSphereCollider;
 
 void SphereCollider::SetCenter(Vec3 center) {
   center_ = center;
@@ -40,6 +44,12 @@ bool SphereCollider::IntersectRay(const Ray& ray, float maxDistance, float& dist
   distance = t;
   normal = (ray.GetPoint(t) - worldCenter_) / worldRadius_;
   return true;
+}
+
+void SphereCollider::BindFields(TemplateFields& fields) {
+  fields("center", center_);
+  fields("radius", radius_);
+  ShapeChanged();
 }
 
 }  // namespace engine

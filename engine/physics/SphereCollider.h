@@ -6,8 +6,12 @@
 
 namespace engine {
 
+class TemplateFields;
+
 class SphereCollider : public Collider {
  public:
+  // Template fields: "center" and "radius".
+  void BindFields(TemplateFields& fields);
   Vec3 center() const { return center_; }
   void SetCenter(Vec3 center);
   float radius() const { return radius_; }

@@ -126,7 +126,7 @@ class HeadlessRunTest : public ::testing::Test {
 
 const std::vector<std::string> kStartUpLines = {
     "[info] Init Start", "[info] Init End", "[info] RefDataMgr Init Start!!!", "[info] RefDataMgr Init End!!!",
-    "[info] DataMgr ChangeStatus Idle=>Ready Idle=>Ready"};
+    "[info] DataMgr ChangeStatus Idle=>Ready Idle=>Ready", "[info] BaseFactory SetData FactoryID 1 "};
 
 TEST_F(HeadlessRunTest, RunsTheGameForItsSecondsAndSavesOnQuit) {
   ASSERT_EQ(Run({"--headless", "--seconds", "3"}), 0);

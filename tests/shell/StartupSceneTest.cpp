@@ -63,12 +63,13 @@ TEST_F(StartupSceneTest, TheStartUpSceneHoldsEveryManagerInWakeOrder) {
   ASSERT_TRUE(Tidewell::LoadStartupScene());
   std::vector<std::string> roots;
   // The SDK bundle may add objects of its own after its root.
-  for (std::size_t i = 0; i < engine::Scene::RootCount() && i < 3; ++i) roots.push_back(engine::Scene::GetRoot(i).name());
-  EXPECT_EQ(roots, (std::vector<std::string>{"Launch(Clone)", "UIRoot(Clone)", "ZKSDKBundle(Clone)"}));
+  for (std::size_t i = 0; i < engine::Scene::RootCount() && i < 4; ++i) roots.push_back(engine::Scene::GetRoot(i).name());
+  EXPECT_EQ(roots,
+            (std::vector<std::string>{"Launch(Clone)", "CameraMgr(Clone)", "UIRoot(Clone)", "ZKSDKBundle(Clone)"}));
   std::vector<std::string> managers;
   const engine::SceneObject& launch = engine::Scene::GetRoot(0);
   for (std::size_t i = 0; i < launch.childCount(); ++i) managers.push_back(launch.GetChild(i).name());
-  EXPECT_EQ(managers, (std::vector<std::string>{"DataMgr", "CameraMgr", "DebugMgr", "CoDelegator"}));
+  EXPECT_EQ(managers, (std::vector<std::string>{"Parks", "DataMgr", "DebugMgr", "CoDelegator"}));
   ASSERT_NE(Pebblekit::CameraMgr::Instance(), nullptr);
   EXPECT_NE(Pebblekit::CameraMgr::Instance()->Camera(), nullptr);
   EXPECT_NE(Pebblekit::DebugMgr::Instance(), nullptr);
