@@ -8,6 +8,10 @@
 #include "engine/render/DisplaySettings.h"
 #include "framework/debug/DebugMgr.h"
 #include "framework/refdata/BaseRefDataMgr.h"
+#include "park/economy/MainTaskMgr.h"
+#include "park/economy/RefTask.h"
+#include "park/economy/RefVault.h"
+#include "park/economy/VaultMgr.h"
 #include "park/model/CoinMgr.h"
 #include "park/model/FactoryDataMgr.h"
 #include "park/model/FactoryMgr.h"
@@ -52,6 +56,8 @@ void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& routines) {
   routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefFactory::cacheMap, ProjectResPath(RefFactory::kTablePath)));
   routines.push_back(
       BaseRefDataMgr::Co_LoadGeneric(RefProducer::cacheMap, ProjectResPath(RefProducer::kTablePath)));
+  routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTask::cacheMap, ProjectResPath(RefTask::kTablePath)));
+  routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefVault::cacheMap, ProjectResPath(RefVault::kTablePath)));
   routines.push_back(CheckParkTables());
 }
 
@@ -61,6 +67,8 @@ engine::Routine GameLaunch::CheckParkTables() {
 }
 
 void GameLaunch::OnInitLogic() {
+  MainTaskMgr::Create();
+  VaultMgr::Create();
   FactoryDataMgr& factories = FactoryDataMgr::Create();
   FactoryMgr::Instance().RegIncome(&factories);
   FactoryMgr::Instance().RegFactory(&factories);
