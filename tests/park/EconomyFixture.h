@@ -25,7 +25,7 @@ inline std::string AllVaultRows() {
   std::string rows;
   const auto& table = engine::EnumTableFor<Tidewell::VaultType>();
   for (std::size_t i = 0; i < table.Count(); ++i) {
-    rows += engine::Culture::Format("{0}\t{1}\t{2}\tI\tT\tD\tE\n", i + 1, table.NameAt(i), i * 5);
+    rows += engine::Culture::Format("{0}\t{1}\t{2}\tVault_{1}\tT\tD\tE\n", i + 1, table.NameAt(i), i * 5);
   }
   return rows;
 }
