@@ -70,7 +70,8 @@ class IRateCalls {
 class IBoxCalls {
  public:
   virtual ~IBoxCalls() = default;
-  // The free box: grants two random common hats and shows them.
+  // The free box: grants two random common hats and shows them; a draw that finds no skin row skips
+  // that item.
   virtual void FixedSmallBox() = 0;
 };
 

@@ -34,8 +34,6 @@ void EnterNewFactoryWindow::ClearMsg() {
 
 void EnterNewFactoryWindow::OnPreOpen() { Refresh(); }
 
-void EnterNewFactoryWindow::OnPreClose() {}
-
 void EnterNewFactoryWindow::Refresh() {
   FactoryDataMgr* parks = FactoryDataMgr::Instance();
   if (!mArtWin || !parks) return;

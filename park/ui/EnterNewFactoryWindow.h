@@ -17,7 +17,6 @@ class EnterNewFactoryWindow : public BaseWindowWrapper<EnterNewFactoryWindow> {
   void InitMsg() override;
   void ClearMsg() override;
   void OnPreOpen() override;
-  void OnPreClose() override;
   void Refresh();
 
   void OnCoinOpt(const LGCoinOptChange&) { Refresh(); }

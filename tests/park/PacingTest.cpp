@@ -1,7 +1,7 @@
 // The pacing of the shipped parks from the model's own formulas: a player who always buys the step that
 // pays for itself soonest (counting the wait for its coins), block steps and the upgrade tasks that raise
-// income alike, takes the other tasks whenever they cost under two minutes of income, and taps the moment
-// a step is affordable.
+// income alike, buys the other tasks as soon as they cost no more than two minutes of income, and taps the
+// moment a step is affordable.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -78,7 +78,10 @@ class PacingTest : public ParkTest {
         const double cost = task->mRefTaskItem().Cost;
         const double gain = IncomeGain(park, *task);
         if (gain <= 0) {
-          if (task->CanUp().mSuccess && cost <= rate * 120) task->DoAction();
+          if (rate > 0 && cost <= rate * 120) {
+            waitFor(cost);
+            task->DoAction();
+          }
           continue;
         }
         const double score = std::max(0.0, cost - Coins().mCoin()) / (rate > 0 ? rate : 1e-300) + cost / gain;
@@ -118,16 +121,17 @@ class PacingTest : public ParkTest {
 
 TEST_F(PacingTest, AGoodTapperOpensTheSecondParkInAboutTwoHours) {
   FactoryDataMgr& parks = StartParks();
-  Tidewell::MainTaskMgr::Create();
+  const Tidewell::MainTaskMgr& tasks = Tidewell::MainTaskMgr::Create();
+  auto left = [&tasks](int park) { return tasks.TasksOfFacID(park).size(); };
   const double firstPark = PlayPark(parks);
   ASSERT_EQ(parks.mCurFacID(), 2);
-  std::printf("park 1 -> 2: %.1f min\n", firstPark / 60);
+  std::printf("park 1 -> 2: %.1f min, %zu tasks left\n", firstPark / 60, left(1));
   EXPECT_GT(firstPark, 100 * 60.0);
   EXPECT_LT(firstPark, 130 * 60.0);
   for (int park = 2; park < 5; ++park) {
     const double hours = PlayPark(parks) / 3600;
     ASSERT_EQ(parks.mCurFacID(), park + 1);
-    std::printf("park %d -> %d: %.1f h\n", park, park + 1, hours);
+    std::printf("park %d -> %d: %.1f h, %zu tasks left\n", park, park + 1, hours, left(park));
   }
 }
 
