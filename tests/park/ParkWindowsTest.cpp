@@ -9,7 +9,10 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/PointerRouter.h"
+#include "monetisation/RewardTypes.h"
 #include "park/EconomyFixture.h"
+#include "sdk/ads/AdManager.h"
+#include "sdk/ads/AdsHandler.h"
 #include "park/ui/EnterNewFactoryWindow.h"
 #include "park/ui/FreeBoxWindow.h"
 #include "park/ui/UpgradeValsWindow.h"
@@ -206,6 +209,40 @@ TEST_F(ParkWindowsTest, TheTaskListShowsTheCheapestFirstAndRebuildsAfterEachPurc
   for (Tidewell::MainTaskInfo* task : Tidewell::MainTaskMgr::Instance()->TasksOfFacID(1)) task->OnSuccessAction();
   EXPECT_TRUE(shown().empty());
   EXPECT_TRUE(window->mArtWin->mEmptyGO->IsActiveSelf());
+}
+
+TEST_F(ParkWindowsTest, OnlyTheCheapestTaskOffersAnAdWhileTheCoinsAreShortAndTheAdPaysForTheTaskTapped) {
+  LoadTasks("1\t1\tAddCustomer\tTask_AddCustomer_Title\tTask_AddCustomer_Desc\t2\t100\n"
+            "2\t1\tUpSpeedA\tTask_UpSpeedA_Title\tTask_UpSpeedA_Desc\t1\t50\n"
+            "3\t1\tUpPriceB\tTask_UpPriceB_Title\tTask_UpPriceB_Desc\t2\t50\n");
+  FactoryDataMgr& parks = StartParks();
+  Tidewell::FactoryMgr::Instance().RegFactory(&parks);
+  Tidewell::MainTaskMgr::Create();
+  Kestrel::AdManager::Instance().Init();
+  Kestrel::AdManager::Instance().SetIsRemoveAD(true);
+  ASSERT_TRUE(dataMgr->CanShowRewardAD(CommonAdType::CommonAD_MissionSkip));
+  Open<Tidewell::UpgradeValsWindow>();
+  auto* window = Tidewell::UpgradeValsWindow::Instance();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->mUpgradeValsListAdapter->visibleCount(), 3u);
+  std::vector<bool> offers;
+  for (std::size_t i = 0; i < 3; ++i) offers.push_back(window->mUpgradeValsListAdapter->GetVisible(i).mOffersAD);
+  EXPECT_EQ(offers, (std::vector<bool>{true, false, false}));
+  Tidewell::AchievementListItemVH& first = window->mUpgradeValsListAdapter->GetVisible(0);
+  EXPECT_TRUE(first.mArtView->mGOAD->IsActiveSelf());
+  EXPECT_TRUE(first.mArtView->btnFreeUpgrade->interactable());
+  EXPECT_FALSE(window->mUpgradeValsListAdapter->GetVisible(1).mArtView->btnFreeUpgrade->interactable());
+
+  Tidewell::MainTaskInfo& tapped = *first.mData;
+  Tap(first.mArtView->btnFreeUpgrade);
+  EXPECT_FALSE(tapped.mIsFinished()) << "not before the reward is earned";
+  Kestrel::Bundles::Internal::AdsHandler::Instance().OnRVRewardUserEvent.Invoke();
+  Frames(6);
+  EXPECT_TRUE(tapped.mIsFinished());
+  EXPECT_EQ(tapped.mRefTaskItem().Index, 2);
+  EXPECT_EQ(parks.CurFactoryInfo()->BlockOfType(Tidewell::ProducerType::A)->mSpeedMultiLevel(), 1);
+  EXPECT_EQ(Coins().mCoin(), 5) << "the ad paid";
+  EXPECT_TRUE(window->mUpgradeValsListAdapter->GetVisible(0).mOffersAD) << "task 3 is the cheapest now";
 }
 
 }  // namespace
