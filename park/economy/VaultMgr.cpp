@@ -6,11 +6,35 @@
 #include "engine/core/EnumTable.h"
 #include "engine/core/Log.h"
 #include "framework/singleton/SingletonRegistry.h"
+#include "park/model/ParkSeams.h"
 
 namespace Tidewell {
+namespace {
+
+// The manager the seam's reader asks; a plain pointer, so that clearing it at exit is safe.
+VaultMgr* sCurrent = nullptr;
+
+class VaultReads final : public IVaultReads {
+ public:
+  bool IsEnabled() const override { return sCurrent && VaultMgr::IsEnabled; }
+  bool IsUnlocked(VaultType vaultType) const override { return sCurrent && sCurrent->IsUnlocked(vaultType); }
+  float mEffectVal(VaultType vaultType) const override {
+    return sCurrent ? sCurrent->mEffectVal(vaultType) : VaultInfo::NeutralValOf(vaultType);
+  }
+  float mEffectShowVal(VaultType vaultType) const override {
+    return sCurrent ? sCurrent->mEffectShowVal(vaultType) : VaultInfo::ShowValOf(vaultType, 0);
+  }
+  std::vector<engine::Event<>*> ChangeEventsOf(VaultType vaultType) override {
+    return sCurrent ? sCurrent->ChangeEventsOf(vaultType) : std::vector<engine::Event<>*>{};
+  }
+};
+
+VaultReads gReads;
+
+}  // namespace
 
 VaultMgr::~VaultMgr() {
-  if (&ParkSeams::Vaults() == &mReads) ParkSeams::Install(static_cast<IVaultReads*>(nullptr));
+  if (sCurrent == this) sCurrent = nullptr;
 }
 
 void VaultMgr::Init() {
@@ -27,7 +51,8 @@ void VaultMgr::Init() {
   }
   SingletonRegistry::Track(&VaultMgr::ResetSwitch);
   IsEnabled = true;
-  ParkSeams::Install(static_cast<IVaultReads*>(&mReads));
+  sCurrent = this;
+  ParkSeams::Install(static_cast<IVaultReads*>(&gReads));
 }
 
 VaultInfo* VaultMgr::VaultOfType(VaultType vaultType) const {
@@ -57,8 +82,8 @@ float VaultMgr::mEffectShowVal(VaultType vaultType) const {
   return vault ? vault->mEffectShowVal() : VaultInfo::ShowValOf(vaultType, 0);
 }
 
-std::vector<engine::Event<>*> VaultMgr::VaultReads::ChangeEventsOf(VaultType vaultType) {
-  VaultInfo* vault = mVaults.VaultOfType(vaultType);
+std::vector<engine::Event<>*> VaultMgr::ChangeEventsOf(VaultType vaultType) const {
+  VaultInfo* vault = VaultOfType(vaultType);
   if (!vault) return {};
   return {&vault->UnlockedKey().OnChange0, &vault->LevelKey().OnChange0};
 }

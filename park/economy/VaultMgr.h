@@ -1,14 +1,14 @@
 #pragma once
-// The vault manager: one vault per row of the vault table in unlock order, and the park model's vault
-// reader. A type without a row reads as locked; a second row of a type is refused when the vaults are
-// built.
+// The vault manager: one vault per row of the vault table in unlock order, read by the park model through
+// the vault seam. A type without a row reads as locked; a second row of a type is refused when the vaults
+// are built. Once the manager is gone the seam's reader answers as if every vault were locked.
 
 #include <memory>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "framework/singleton/LogicSingleton.h"
 #include "park/economy/VaultInfo.h"
-#include "park/model/ParkSeams.h"
 
 namespace Tidewell {
 
@@ -32,26 +32,12 @@ class VaultMgr : public LogicSingleton<VaultMgr> {
   bool IsUnlocked(VaultType vaultType) const;
   float mEffectVal(VaultType vaultType) const;
   float mEffectShowVal(VaultType vaultType) const;
-  IVaultReads& Reads() { return mReads; }
+  std::vector<engine::Event<>*> ChangeEventsOf(VaultType vaultType) const;
 
   static void ResetSwitch() { IsEnabled = false; }
 
  private:
-  class VaultReads final : public IVaultReads {
-   public:
-    explicit VaultReads(VaultMgr& vaults) : mVaults(vaults) {}
-    bool IsEnabled() const override { return VaultMgr::IsEnabled; }
-    bool IsUnlocked(VaultType vaultType) const override { return mVaults.IsUnlocked(vaultType); }
-    float mEffectVal(VaultType vaultType) const override { return mVaults.mEffectVal(vaultType); }
-    float mEffectShowVal(VaultType vaultType) const override { return mVaults.mEffectShowVal(vaultType); }
-    std::vector<engine::Event<>*> ChangeEventsOf(VaultType vaultType) override;
-
-   private:
-    VaultMgr& mVaults;
-  };
-
   std::vector<std::unique_ptr<VaultInfo>> mInfoList_;
-  VaultReads mReads{*this};
 };
 
 }  // namespace Tidewell
