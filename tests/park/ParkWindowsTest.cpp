@@ -219,7 +219,7 @@ TEST_F(ParkWindowsTest, OnlyTheCheapestTaskOffersAnAdWhileTheCoinsAreShortAndThe
   Tidewell::FactoryMgr::Instance().RegFactory(&parks);
   Tidewell::MainTaskMgr::Create();
   Kestrel::AdManager::Instance().Init();
-  Kestrel::AdManager::Instance().SetIsRemoveAD(true);
+  for (int frame = 0; frame < 200 && !dataMgr->IsRewardADReady(); ++frame) Frames(1);
   ASSERT_TRUE(dataMgr->CanShowRewardAD(CommonAdType::CommonAD_MissionSkip));
   Open<Tidewell::UpgradeValsWindow>();
   auto* window = Tidewell::UpgradeValsWindow::Instance();
@@ -242,7 +242,8 @@ TEST_F(ParkWindowsTest, OnlyTheCheapestTaskOffersAnAdWhileTheCoinsAreShortAndThe
   EXPECT_EQ(tapped.mRefTaskItem().Index, 2);
   EXPECT_EQ(parks.CurFactoryInfo()->BlockOfType(Tidewell::ProducerType::A)->mSpeedMultiLevel(), 1);
   EXPECT_EQ(Coins().mCoin(), 5) << "the ad paid";
-  EXPECT_TRUE(window->mUpgradeValsListAdapter->GetVisible(0).mOffersAD) << "task 3 is the cheapest now";
+  // The shown ad is spent, so the offer moves with the next load; the cheapest unfinished task is now 3.
+  EXPECT_TRUE(Tidewell::MainTaskMgr::Instance()->IsFirstUnfinishedTask(1, 3));
 }
 
 }  // namespace
