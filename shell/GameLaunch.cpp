@@ -14,6 +14,9 @@
 #include "park/model/ParkDataCheck.h"
 #include "park/model/RefFactory.h"
 #include "park/model/RefProducer.h"
+#include "park/skins/RefSkin.h"
+#include "park/skins/SkinDataCheck.h"
+#include "park/skins/SkinLogic.h"
 
 namespace Tidewell {
 namespace {
@@ -52,15 +55,18 @@ void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& routines) {
   routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefFactory::cacheMap, ProjectResPath(RefFactory::kTablePath)));
   routines.push_back(
       BaseRefDataMgr::Co_LoadGeneric(RefProducer::cacheMap, ProjectResPath(RefProducer::kTablePath)));
+  routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefSkin::cacheMap, ProjectResPath(RefSkin::kTablePath)));
   routines.push_back(CheckParkTables());
 }
 
 engine::Routine GameLaunch::CheckParkTables() {
   CheckParkData(this);
+  CheckSkinData();
   co_return;
 }
 
 void GameLaunch::OnInitLogic() {
+  SkinLogic::Create();
   FactoryDataMgr& factories = FactoryDataMgr::Create();
   FactoryMgr::Instance().RegIncome(&factories);
   FactoryMgr::Instance().RegFactory(&factories);
