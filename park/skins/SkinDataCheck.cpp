@@ -22,8 +22,8 @@ int CheckSkinData() {
     const int first = 9 * static_cast<int>(row->SkinType) + 1;
     if (index < first || index > first + 8) {
       report(engine::Culture::Format("{0} row {1} column Index: a {2} runs from {3} to {4}, not {5}",
-                                     RefSkin::kTablePath, row->line, engine::EnumName(row->SkinType), first,
-                                     first + 8, index));
+                                     RefSkin::kTablePath, row->line, engine::EnumName(row->SkinType), first, first + 8,
+                                     index));
     }
   }
   for (int grade = 0; grade < 4; ++grade) {

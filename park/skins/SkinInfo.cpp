@@ -37,9 +37,12 @@ void SkinInfo::SetSkinID(int skinID) {
 
 SkinBuffType SkinInfo::RandomSkinBuffType() {
   switch (engine::Random::Range(0, 3)) {
-    case 0: return SkinBuffType::ProducerFaster;
-    case 1: return SkinBuffType::Goldfinger;
-    default: return SkinBuffType::MoveFaster;
+    case 0:
+      return SkinBuffType::ProducerFaster;
+    case 1:
+      return SkinBuffType::Goldfinger;
+    default:
+      return SkinBuffType::MoveFaster;
   }
 }
 

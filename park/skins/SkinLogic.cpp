@@ -69,9 +69,12 @@ SkinInfo* SkinLogic::CurOfType(SkinType slot) const {
 
 Pebblekit::IntCfgKey& SkinLogic::SlotKey(SkinType slot) const {
   switch (slot) {
-    case SkinType::Hat: return *mKeyCurHat;
-    case SkinType::Cloth: return *mKeyCurCloth;
-    default: return *mKeyCurShoes;
+    case SkinType::Hat:
+      return *mKeyCurHat;
+    case SkinType::Cloth:
+      return *mKeyCurCloth;
+    default:
+      return *mKeyCurShoes;
   }
 }
 

@@ -11,10 +11,14 @@ std::string Filled(std::string_view term, float value) {
 
 std::string_view BuffTerm(SkinBuffType buffType) {
   switch (buffType) {
-    case SkinBuffType::ProducerFaster: return kProducerFaster;
-    case SkinBuffType::Goldfinger: return kGoldfinger;
-    case SkinBuffType::PerfectProduct: return kPerfectProduct;
-    case SkinBuffType::MoveFaster: return kMoveFaster;
+    case SkinBuffType::ProducerFaster:
+      return kProducerFaster;
+    case SkinBuffType::Goldfinger:
+      return kGoldfinger;
+    case SkinBuffType::PerfectProduct:
+      return kPerfectProduct;
+    case SkinBuffType::MoveFaster:
+      return kMoveFaster;
   }
   return kProducerFaster;
 }

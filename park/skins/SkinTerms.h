@@ -19,8 +19,8 @@ inline constexpr std::string_view kPerfectProduct = "+{0}% chance of getting a p
 inline constexpr std::string_view kMoveFaster = "Increase movement speed by {0}%";
 
 inline constexpr std::array<std::string_view, 10> kAll = {
-    kEffectDesc, kGlobalBuffDesc, kProducerFaster, kGoldfinger, kPerfectProduct, kMoveFaster,
-    "Common",    "Rare",          "Epic",          "Legendary"};
+    kEffectDesc, kGlobalBuffDesc, kProducerFaster, kGoldfinger, kPerfectProduct,
+    kMoveFaster, "Common",        "Rare",          "Epic",      "Legendary"};
 
 // The term's translation with {0} filled by the number's plain form.
 std::string Filled(std::string_view term, float value);

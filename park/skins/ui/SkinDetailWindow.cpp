@@ -56,14 +56,16 @@ void SkinDetailWindow::OnPreOpen() { Refresh(); }
 
 void SkinDetailWindow::InitMsg() {
   if (!mArtWin) return;
-  if (engine::Button* close = mArtWin->mBtnClose.Get()) close->onClick.Add({static_cast<BaseWindow*>(this), &BaseWindow::CloseWindow});
+  if (engine::Button* close = mArtWin->mBtnClose.Get())
+    close->onClick.Add({static_cast<BaseWindow*>(this), &BaseWindow::CloseWindow});
   if (engine::Button* wear = mArtWin->mBtnWear.Get()) wear->onClick.Add({this, &SkinDetailWindow::OnBtnWear});
   if (engine::Button* remove = mArtWin->mBtnRemove.Get()) remove->onClick.Add({this, &SkinDetailWindow::OnBtnRemove});
 }
 
 void SkinDetailWindow::ClearMsg() {
   if (!mArtWin) return;
-  if (engine::Button* close = mArtWin->mBtnClose.Get()) close->onClick.Remove({static_cast<BaseWindow*>(this), &BaseWindow::CloseWindow});
+  if (engine::Button* close = mArtWin->mBtnClose.Get())
+    close->onClick.Remove({static_cast<BaseWindow*>(this), &BaseWindow::CloseWindow});
   if (engine::Button* wear = mArtWin->mBtnWear.Get()) wear->onClick.Remove({this, &SkinDetailWindow::OnBtnWear});
   if (engine::Button* remove = mArtWin->mBtnRemove.Get()) {
     remove->onClick.Remove({this, &SkinDetailWindow::OnBtnRemove});

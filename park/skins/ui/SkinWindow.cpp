@@ -75,30 +75,25 @@ void SkinWindow::MakePreview() {
   if (!mCashier) engine::Log::Error("SkinWindow: the attendant template " + launch->mCashiers[0] + " has no look");
 }
 
-void SkinWindow::InitMsg() {
-  if (!mArtWin) return;
-  Bind(mArtWin->mBtnClose.Get(), static_cast<BaseWindow*>(this), &BaseWindow::CloseWindow, true);
-  Bind(MainOf(mArtWin->mEquipHat), this, &SkinWindow::OnEquipHat, true);
-  Bind(MainOf(mArtWin->mEquipCloth), this, &SkinWindow::OnEquipCloth, true);
-  Bind(MainOf(mArtWin->mEquipShoes), this, &SkinWindow::OnEquipShoes, true);
-  Bind(mArtWin->mBtnHat.Get(), this, &SkinWindow::OnBtnHat, true);
-  Bind(mArtWin->mBtnCloth.Get(), this, &SkinWindow::OnBtnCloth, true);
-  Bind(mArtWin->mBtnShoes.Get(), this, &SkinWindow::OnBtnShoes, true);
-  Bind(mArtWin->mBtnBuffDesc.Get(), this, &SkinWindow::OnBtnBuffDesc, true);
-  Pebblekit::EventManager::AddListener<LGEventSkinChange>(this, &SkinWindow::OnSkinChange);
-}
+void SkinWindow::InitMsg() { Listen(true); }
 
-void SkinWindow::ClearMsg() {
+void SkinWindow::ClearMsg() { Listen(false); }
+
+void SkinWindow::Listen(bool add) {
   if (!mArtWin) return;
-  Bind(mArtWin->mBtnClose.Get(), static_cast<BaseWindow*>(this), &BaseWindow::CloseWindow, false);
-  Bind(MainOf(mArtWin->mEquipHat), this, &SkinWindow::OnEquipHat, false);
-  Bind(MainOf(mArtWin->mEquipCloth), this, &SkinWindow::OnEquipCloth, false);
-  Bind(MainOf(mArtWin->mEquipShoes), this, &SkinWindow::OnEquipShoes, false);
-  Bind(mArtWin->mBtnHat.Get(), this, &SkinWindow::OnBtnHat, false);
-  Bind(mArtWin->mBtnCloth.Get(), this, &SkinWindow::OnBtnCloth, false);
-  Bind(mArtWin->mBtnShoes.Get(), this, &SkinWindow::OnBtnShoes, false);
-  Bind(mArtWin->mBtnBuffDesc.Get(), this, &SkinWindow::OnBtnBuffDesc, false);
-  Pebblekit::EventManager::RemoveListener<LGEventSkinChange>(this, &SkinWindow::OnSkinChange);
+  Bind(mArtWin->mBtnClose.Get(), static_cast<BaseWindow*>(this), &BaseWindow::CloseWindow, add);
+  Bind(MainOf(mArtWin->mEquipHat), this, &SkinWindow::OnEquipHat, add);
+  Bind(MainOf(mArtWin->mEquipCloth), this, &SkinWindow::OnEquipCloth, add);
+  Bind(MainOf(mArtWin->mEquipShoes), this, &SkinWindow::OnEquipShoes, add);
+  Bind(mArtWin->mBtnHat.Get(), this, &SkinWindow::OnBtnHat, add);
+  Bind(mArtWin->mBtnCloth.Get(), this, &SkinWindow::OnBtnCloth, add);
+  Bind(mArtWin->mBtnShoes.Get(), this, &SkinWindow::OnBtnShoes, add);
+  Bind(mArtWin->mBtnBuffDesc.Get(), this, &SkinWindow::OnBtnBuffDesc, add);
+  if (add) {
+    Pebblekit::EventManager::AddListener<LGEventSkinChange>(this, &SkinWindow::OnSkinChange);
+  } else {
+    Pebblekit::EventManager::RemoveListener<LGEventSkinChange>(this, &SkinWindow::OnSkinChange);
+  }
 }
 
 void SkinWindow::OnPreOpen() {
@@ -117,8 +112,8 @@ void SkinWindow::OnInitData() {
 void SkinWindow::ReloadBySkinType(SkinType skinType) {
   const SkinLogic* skins = SkinLogic::Instance();
   const std::vector<SkinInfo*> items = skins ? skins->SkinInfoOfType(skinType) : std::vector<SkinInfo*>{};
-  engine::Log::Info(engine::Culture::Format("ReloadBySkinType skinType:{0},skinnum:{1}", engine::EnumName(skinType),
-                                            items.size()));
+  engine::Log::Info(
+      engine::Culture::Format("ReloadBySkinType skinType:{0},skinnum:{1}", engine::EnumName(skinType), items.size()));
   std::vector<SkinGridItemVM> models;
   models.reserve(items.size());
   for (SkinInfo* item : items) models.push_back({item});

@@ -58,6 +58,8 @@ class SkinWindow : public BaseWindowWrapper<SkinWindow>,
 
  private:
   void MakePreview();
+  // Adds (InitMsg) or removes (ClearMsg) every button and bus listener.
+  void Listen(bool add);
   void OnBtnHat() { SelectType(SkinType::Hat); }
   void OnBtnCloth() { SelectType(SkinType::Cloth); }
   void OnBtnShoes() { SelectType(SkinType::Shoes); }

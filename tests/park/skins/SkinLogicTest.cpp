@@ -80,8 +80,9 @@ TEST_F(SkinLogicTest, BoxesThatCannotDrawGiveFewerOrNoItemsWithAnError) {
   EXPECT_TRUE(Skins().mSkinInfos.empty());
 
   // No Legendary cloth or shoes, and once no Legendary at all: those draws are skipped.
-  LoadSkins("skin\nIndex\tName\tSkinType\tSkinGrade\tPrefab\tProfit\tSpeed\tBGStr\tIconStr\n"
-            "10\tTee\tCloth\tRare\tC1\t9\t0\tBG\tI\n");
+  LoadSkins(
+      "skin\nIndex\tName\tSkinType\tSkinGrade\tPrefab\tProfit\tSpeed\tBGStr\tIconStr\n"
+      "10\tTee\tCloth\tRare\tC1\t9\t0\tBG\tI\n");
   LogCapture log;
   EXPECT_EQ(Skins().RandomBox(3, 0, 0, 0, 1).size(), 0u);
   EXPECT_EQ(log.Count("RandomBox: the skin table has no row of grade Legendary"), 3u);
@@ -229,8 +230,9 @@ TEST_F(SkinLogicTest, ARestartKeepsItemsRowsAndSlotsAndAGoneRowGivesNothing) {
 
   // The Legendary hat's row leaves the table: the item stays, worn in its slot's key, but counts for
   // nothing and cannot be worn again.
-  LoadSkins("skin\nIndex\tName\tSkinType\tSkinGrade\tPrefab\tProfit\tSpeed\tBGStr\tIconStr\n"
-            "1\tCap\tHat\tCommon\tH1\t3\t0\tBG\tI\n11\tVest\tCloth\tRare\tC2\t9\t25\tBG\tI\n");
+  LoadSkins(
+      "skin\nIndex\tName\tSkinType\tSkinGrade\tPrefab\tProfit\tSpeed\tBGStr\tIconStr\n"
+      "1\tCap\tHat\tCommon\tH1\t3\t0\tBG\tI\n11\tVest\tCloth\tRare\tC2\t9\t25\tBG\tI\n");
   LogCapture log;
   SkinLogic& later = Restart();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "which the table lacks"));
@@ -250,9 +252,10 @@ TEST_F(SkinLogicTest, ARestartKeepsItemsRowsAndSlotsAndAGoneRowGivesNothing) {
 TEST_F(SkinLogicTest, TheDataCheckNamesEachCoverageAndLayoutProblem) {
   LogCapture log;
   EXPECT_EQ(Tidewell::CheckSkinData(), 0);
-  LoadSkins("skin\nIndex\tName\tSkinType\tSkinGrade\tPrefab\tProfit\tSpeed\tBGStr\tIconStr\n"
-            "1\tVisor\tHat\tRare\tH\t9\t0\tBG\tI\n"
-            "12\tTee\tShoes\tCommon\tS\t3\t0\tBG\tI\n");
+  LoadSkins(
+      "skin\nIndex\tName\tSkinType\tSkinGrade\tPrefab\tProfit\tSpeed\tBGStr\tIconStr\n"
+      "1\tVisor\tHat\tRare\tH\t9\t0\tBG\tI\n"
+      "12\tTee\tShoes\tCommon\tS\t3\t0\tBG\tI\n");
   EXPECT_EQ(Tidewell::CheckSkinData(), 4);
   EXPECT_TRUE(log.Contains("Refdata/Skin row 4 column Index: a Shoes runs from 19 to 27, not 12"));
   EXPECT_TRUE(log.Contains("Refdata/Skin: no row of grade Epic"));
