@@ -36,7 +36,6 @@ class SkinGridAdapter : public engine::ScrollViewGridAdapter<SkinGridItemVH> {
  public:
   // Made on the first frame; null before.
   std::unique_ptr<engine::ScrollViewItemList<SkinGridItemVM>> Data;
-  int mSelectedID = 0;
 
  protected:
   void OnFirstFrame() override;

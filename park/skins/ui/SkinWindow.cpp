@@ -72,7 +72,8 @@ void SkinWindow::MakePreview() {
   preview->SetLocalRotation(engine::Quat::Identity());
   preview->SetLocalScale({1.0f, 1.0f, 1.0f});
   mCashier = preview->GetComponent<CashierOutfit>();
-  if (!mCashier) engine::Log::Error("SkinWindow: the attendant template " + launch->mCashiers[0] + " has no look");
+  if (!mCashier.Get())
+    engine::Log::Error("SkinWindow: the attendant template " + launch->mCashiers[0] + " has no look");
 }
 
 void SkinWindow::InitMsg() { Listen(true); }
@@ -160,9 +161,10 @@ void SkinWindow::RefreshBtns() {
 }
 
 void SkinWindow::RefreshCashier() {
-  if (!mCashier) return;
-  if (engine::SceneObject* panel = mCashier->mUIContainer.Get()) panel->SetActive(false);
-  mCashier->RefreshBySkin();
+  CashierOutfit* preview = mCashier.Get();
+  if (!preview) return;
+  if (engine::SceneObject* panel = preview->mUIContainer.Get()) panel->SetActive(false);
+  preview->RefreshBySkin();
 }
 
 void SkinWindow::SelectType(SkinType skinType) {
@@ -196,8 +198,8 @@ void SkinWindow::OnPointerDown(const engine::PointerEvent& e) {
 
 void SkinWindow::OnDrag(const engine::PointerEvent& e) {
   if (!isDragging) return;
-  if (mCashier) {
-    engine::SceneObject& preview = mCashier->sceneObject();
+  if (CashierOutfit* outfit = mCashier.Get()) {
+    engine::SceneObject& preview = outfit->sceneObject();
     const float degrees = (e.position.x - startMousePosition.x) * kTurnPerPixel;
     preview.SetRotation(engine::Quat::AngleAxis(degrees, engine::Vec3::Up()) * preview.rotation());
   }

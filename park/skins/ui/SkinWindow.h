@@ -4,14 +4,15 @@
 // by dragging over the window. Without attendant templates the window runs without a preview.
 
 #include "engine/math/Vec2.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/PointerTargets.h"
 #include "park/SkinGrade.h"
+#include "park/skins/CashierOutfit.h"
 #include "park/skins/ui/SkinArtRecords.h"
 #include "ui/window/BaseWindowWrapper.h"
 
 namespace Tidewell {
 
-class CashierOutfit;
 class LGEventSkinChange;
 class SkinGridAdapter;
 class SkinInfo;
@@ -27,8 +28,8 @@ class SkinWindow : public BaseWindowWrapper<SkinWindow>,
   TQArt::NibSkinArtWin* mArtWin = nullptr;
   SkinGridAdapter* mSkinGridAdapter = nullptr;
   SkinType mShowSkinType = SkinType::Hat;
-  // The preview's look; null without a preview.
-  CashierOutfit* mCashier = nullptr;
+  // The preview's look; empty without a preview.
+  engine::Ref<CashierOutfit> mCashier;
   bool isDragging = false;
   engine::Vec2 startMousePosition;
 

@@ -247,6 +247,10 @@ TEST_F(SkinLogicTest, ARestartKeepsItemsRowsAndSlotsAndAGoneRowGivesNothing) {
   orphan.Wear();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SkinInfo Wear: item"));
   EXPECT_EQ(Store().GetInt("Global_SkinCurHat"), hat);
+  later.ClearData();
+  for (const char* key : {"Global_SkinItemIDs", "Global_SkinCurHat", "Global_SkinCurCloth", "Global_SkinCurShoes"}) {
+    EXPECT_FALSE(Store().HasKey(key)) << key;
+  }
 }
 
 TEST_F(SkinLogicTest, TheDataCheckNamesEachCoverageAndLayoutProblem) {

@@ -110,7 +110,7 @@ TEST_F(SkinWindowTest, AnEmptyInventoryShowsAnEmptyGridDefaultSlotsNoBuffButtonA
     EXPECT_FALSE(slot.cell->mTxtGrade->sceneObject().IsActiveSelf());
   }
   EXPECT_FALSE(art.mBtnBuffDesc->sceneObject().IsActiveSelf());
-  ASSERT_NE(window.mCashier, nullptr);
+  ASSERT_NE(window.mCashier.Get(), nullptr);
   EXPECT_TRUE(window.mCashier->sceneObject().IsChildOf(*art.mHeroContainer));
   EXPECT_EQ(window.mCashier->sceneObject().layer(), 5);
   EXPECT_FALSE(window.mCashier->mUIContainer->IsActiveSelf());
@@ -249,7 +249,7 @@ TEST_F(SkinWindowTest, WithoutAttendantTemplatesTheWardrobeRunsWithoutAPreview) 
   Add(4).Wear();
   SkinWindow& window = OpenWardrobe();
   EXPECT_TRUE(window.hasOpen);
-  EXPECT_EQ(window.mCashier, nullptr);
+  EXPECT_EQ(window.mCashier.Get(), nullptr);
   EXPECT_EQ(window.mArtWin->mHeroContainer->childCount(), 0u);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the wardrobe has no preview"));
   EXPECT_EQ(window.mSkinGridAdapter->itemCount(), 1);
