@@ -38,7 +38,7 @@ void CashierOutfit::BindFields(engine::TemplateFields& fields) {
 }
 
 void CashierOutfit::RefreshBySkin() {
-  const SkinLogic* skins = SkinLogic::Instance();
+  const SkinLogic* skins = SkinLogic::Current();
   SelectHat(Variant(skins ? skins->mCurHat() : nullptr, 0));
   SelectCloth(Variant(skins ? skins->mCurCloth() : nullptr, kClothOffset));
   SelectShoes(Variant(skins ? skins->mCurShoes() : nullptr, kShoesOffset));

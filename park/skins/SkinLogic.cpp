@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/util/Util.h"
+#include "park/model/ParkSeams.h"
 #include "park/skins/SkinTerms.h"
 #include "shell/DataMgr.h"
 
@@ -41,6 +42,19 @@ const RefSkin* RandomRow(Match match) {
   return Util::RandomPick(rows);
 }
 
+// The seam's reader: the current manager's answers, or nothing worn while there is none.
+class CurrentSkins final : public ISkinReads {
+ public:
+  std::optional<SkinGrade> WornGrade(SkinType slot) const override {
+    const SkinLogic* skins = SkinLogic::Current();
+    return skins ? skins->WornGrade(slot) : std::nullopt;
+  }
+  double GetGlobalBuffVal(SkinGrade skinGrade, double baseVal) const override {
+    const SkinLogic* skins = SkinLogic::Current();
+    return skins ? skins->GetGlobalBuffVal(skinGrade, baseVal) : 0.0;
+  }
+};
+
 }  // namespace
 
 SkinLogic::SkinLogic()
@@ -55,11 +69,13 @@ SkinLogic::SkinLogic()
                                                  itemID, mSkinInfos.back()->mSkinID()));
     }
   }
-  ParkSeams::Install(static_cast<ISkinReads*>(this));
+  current_ = this;
+  static CurrentSkins reader;
+  ParkSeams::Install(&reader);
 }
 
 SkinLogic::~SkinLogic() {
-  if (&ParkSeams::Skins() == static_cast<ISkinReads*>(this)) ParkSeams::Install(static_cast<ISkinReads*>(nullptr));
+  if (current_ == this) current_ = nullptr;
 }
 
 SkinInfo* SkinLogic::CurOfType(SkinType slot) const {

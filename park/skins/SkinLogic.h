@@ -14,13 +14,13 @@
 #include "framework/prefs/IntCfgKey.h"
 #include "framework/prefs/IntListCfgKey.h"
 #include "framework/singleton/LogicSingleton.h"
-#include "park/model/ParkSeams.h"
+#include "park/SkinGrade.h"
 #include "park/skins/RefSkin.h"
 #include "park/skins/SkinInfo.h"
 
 namespace Tidewell {
 
-class SkinLogic : public LogicSingleton<SkinLogic>, public ISkinReads {
+class SkinLogic : public LogicSingleton<SkinLogic> {
  public:
   std::unique_ptr<Pebblekit::IntListCfgKey> mKeySkinItemIDs;
   std::unique_ptr<Pebblekit::IntCfgKey> mKeyCurHat;
@@ -28,7 +28,7 @@ class SkinLogic : public LogicSingleton<SkinLogic>, public ISkinReads {
   std::unique_ptr<Pebblekit::IntCfgKey> mKeyCurShoes;
   std::vector<std::unique_ptr<SkinInfo>> mSkinInfos;
 
-  // Creates the keys, loads one item per stored ID and installs itself in the skin seam.
+  // Creates the keys, loads one item per stored ID and puts the skin seam's reader in place.
   SkinLogic();
   ~SkinLogic() override;
   SkinLogic(const SkinLogic&) = delete;
@@ -65,10 +65,17 @@ class SkinLogic : public LogicSingleton<SkinLogic>, public ISkinReads {
   // Deletes the four keys' stored entries.
   void ClearData();
 
-  // The skin seam.
-  std::optional<SkinGrade> WornGrade(SkinType slot) const override;
+  // The grade of the item worn in a slot, as the ticket prices read it.
+  std::optional<SkinGrade> WornGrade(SkinType slot) const;
   // baseVal times each of the grade's two single-precision factors, summed; 0 for an unknown grade.
-  double GetGlobalBuffVal(SkinGrade skinGrade, double baseVal) const override;
+  double GetGlobalBuffVal(SkinGrade skinGrade, double baseVal) const;
+
+  // The manager while it exists, else null; unlike Instance, without an error line.
+  static SkinLogic* Current() { return current_; }
+
+ private:
+  // Plain, so that it can still be read while statics go at exit.
+  static inline SkinLogic* current_ = nullptr;
 };
 
 }  // namespace Tidewell
