@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/events/EventManager.h"
+#include "park/skins/CashierOutfit.h"
 #include "park/skins/SkinDataCheck.h"
 #include "park/skins/SkinFixture.h"
 #include "shell/events/ParkEvents.h"
@@ -265,6 +266,70 @@ TEST_F(SkinLogicTest, TheDataCheckNamesEachCoverageAndLayoutProblem) {
   EXPECT_TRUE(log.Contains("Refdata/Skin: no row of grade Epic"));
   EXPECT_TRUE(log.Contains("Refdata/Skin: no row of grade Legendary"));
   EXPECT_TRUE(log.Contains("Refdata/Skin: no Common hat"));
+}
+
+}  // namespace
+
+namespace {
+
+// An attendant look with three variants per container, a fourth left shoe when asked.
+class CashierOutfitTest : public SkinTest {
+ protected:
+  CashierOutfitTest() {
+    SkinLogic::Create();
+    engine::SceneObject& model = engine::SceneObject::Create("Cashier");
+    outfit = &model.AddComponent<Tidewell::CashierOutfit>();
+    outfit->mHats = &Container("Hats", model);
+    outfit->mClothes = &Container("Clothes", model);
+    outfit->mShoesLeft = &Container("ShoesLeft", model);
+    outfit->mShoesRight = &Container("ShoesRight", model);
+  }
+
+  static engine::SceneObject& Container(const char* name, engine::SceneObject& parent) {
+    engine::SceneObject& container = engine::SceneObject::Create(name, &parent);
+    for (int i = 0; i < 3; ++i) engine::SceneObject::Create(name + std::to_string(i), &container);
+    return container;
+  }
+
+  // The active child of each container, -1 for none, -2 for more than one.
+  std::vector<int> Shown() const {
+    std::vector<int> shown;
+    for (const auto* container : {&outfit->mHats, &outfit->mClothes, &outfit->mShoesLeft, &outfit->mShoesRight}) {
+      int active = -1;
+      for (std::size_t i = 0; i < (*container)->childCount(); ++i) {
+        if ((*container)->GetChild(i).IsActiveSelf()) active = active == -1 ? static_cast<int>(i) : -2;
+      }
+      shown.push_back(active);
+    }
+    return shown;
+  }
+
+  Tidewell::CashierOutfit* outfit = nullptr;
+};
+
+TEST_F(CashierOutfitTest, TheLookShowsTheWornRowsVariantsAndBareOnesOtherwise) {
+  outfit->RefreshBySkin();
+  EXPECT_EQ(Shown(), (std::vector<int>{0, 0, 0, 0}));
+  Add(2).Wear();
+  Add(11).Wear();
+  Add(20).Wear();
+  outfit->RefreshBySkin();
+  EXPECT_EQ(Shown(), (std::vector<int>{2, 2, 2, 2}));
+  Skins().mCurCloth()->Unwear();
+  outfit->RefreshBySkin();
+  EXPECT_EQ(Shown(), (std::vector<int>{2, 0, 2, 2}));
+
+  // A variant the model lacks shows the bare look; shoe containers that disagree are left alone.
+  LogCapture log;
+  outfit->SelectHat(4);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CashierOutfit Hats has no variant 4 (3 children)"));
+  engine::SceneObject::Create("ShoesLeft3", outfit->mShoesLeft.Get()).SetActive(false);
+  outfit->SelectShoes(1);
+  EXPECT_EQ(Shown(), (std::vector<int>{0, 0, 2, 2}));
+
+  SkinLogic::DestroyInstance();
+  outfit->RefreshBySkin();
+  EXPECT_EQ(Shown(), (std::vector<int>{0, 0, 2, 2}));
 }
 
 }  // namespace
