@@ -128,6 +128,13 @@ TEST_F(SkinWindowTest, WearingFromTheDetailMarksTheCellDressesThePreviewAndASeco
   EXPECT_EQ(GridCells(window), (std::vector<std::pair<int, bool>>{
                                    {legendary, false}, {rare, false}, {common, false}, {commonLater, false}}));
 
+  // The first line hangs from the grid's top edge inside its padding, four cells to a line.
+  const engine::UiRect& grid = *window.mArtWin->mScrollGridArtView->sceneObject().GetComponent<engine::UiRect>();
+  const engine::Vec2 first = window.mSkinGridAdapter->GetVisible(0).rectTransform()->ScreenCenter();
+  const engine::Vec2 second = window.mSkinGridAdapter->GetVisible(1).rectTransform()->ScreenCenter();
+  EXPECT_FLOAT_EQ(first.y, grid.ScreenCenter().y + grid.rectSize().y / 2 - 14 - 120);
+  EXPECT_FLOAT_EQ(second.x - first.x, 220 + 16);
+
   // The Legendary hat's cell opens its detail.
   Tap(*window.mSkinGridAdapter->GetVisible(0).root());
   SkinDetailWindow& detail = *SkinDetailWindow::Instance();
