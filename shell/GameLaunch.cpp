@@ -21,6 +21,9 @@
 #include "park/model/RefFactory.h"
 #include "park/model/RefProducer.h"
 #include "park/scene/GameViewMgr.h"
+#include "park/skins/RefSkin.h"
+#include "park/skins/SkinDataCheck.h"
+#include "park/skins/SkinLogic.h"
 #include "ui/coin/CoinWindow.h"
 
 namespace Tidewell {
@@ -64,18 +67,21 @@ void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& routines) {
   routines.push_back(
       BaseRefDataMgr::Co_LoadGeneric(RefProducer::cacheMap, ProjectResPath(RefProducer::kTablePath)));
   routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTask::cacheMap, ProjectResPath(RefTask::kTablePath)));
+  routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefSkin::cacheMap, ProjectResPath(RefSkin::kTablePath)));
   routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefVault::cacheMap, ProjectResPath(RefVault::kTablePath)));
   routines.push_back(CheckParkTables());
 }
 
 engine::Routine GameLaunch::CheckParkTables() {
   CheckParkData(this);
+  CheckSkinData();
   co_return;
 }
 
 void GameLaunch::OnInitLogic() {
   GuideMgr::Create().InitMode(false);
   MainTaskMgr::Create();
+  SkinLogic::Create();
   VaultMgr::Create();
   FactoryDataMgr& factories = FactoryDataMgr::Create();
   FactoryMgr::Instance().RegIncome(&factories);

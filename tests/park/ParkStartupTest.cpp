@@ -10,6 +10,7 @@
 #include "park/model/FactoryDataMgr.h"
 #include "park/model/FactoryMgr.h"
 #include "park/model/ParkSeams.h"
+#include "park/skins/SkinLogic.h"
 #include "shell/GameLaunch.h"
 #include "shell/ShellFixture.h"
 #include "shell/StartupScene.h"
@@ -101,6 +102,21 @@ TEST_F(ParkStartupTest, TheParksDebugEntriesFillAndEmptyTheCurrentPark) {
   EXPECT_DOUBLE_EQ(CoinMgr::Instance()->mCoin(), parks.IncomeBasePerSec() * 7200);
   run("加钱-Q");
   EXPECT_GT(CoinMgr::Instance()->mCoin(), 9e95);
+}
+
+TEST_F(ParkStartupTest, StartUpLoadsTheSkinTableAndTheWornItemsPriceTheShownPark) {
+  engine::LogCapture log;
+  Boot();
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Refdata/Skin"));
+  Tidewell::SkinLogic* skins = Tidewell::SkinLogic::Instance();
+  ASSERT_NE(skins, nullptr);
+  EXPECT_EQ(Tidewell::RefSkin::cacheMap.Size(), 27u);
+  Tidewell::ProducerBlockInfo& block =
+      *Tidewell::FactoryDataMgr::Instance()->CurFactoryInfo()->BlockOfType(Tidewell::ProducerType::A);
+  const double base = block.UnitPrice();
+  skins->RandomBox(6, 0, 0, 0, 5).front()->Wear();
+  EXPECT_DOUBLE_EQ(block.UnitPrice(), base + skins->GetGlobalBuffVal(Tidewell::SkinGrade::Legendary, base));
+  EXPECT_GT(block.UnitPrice(), base * 1.8);
 }
 
 }  // namespace
