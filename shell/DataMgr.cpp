@@ -144,6 +144,7 @@ void DataMgr::ClearData() { engine::PrefStore::Current().DeleteAll(); }
 
 void DataMgr::SaveData() {
   engine::Log::Info("DataMgr SaveData");
+  OnBeforeSave.Invoke();
   engine::PrefStore::Current().Save();
 }
 

@@ -8,12 +8,14 @@
 #include "engine/render/DisplaySettings.h"
 #include "framework/debug/DebugMgr.h"
 #include "framework/refdata/BaseRefDataMgr.h"
+#include "park/economy/OfflineMgr.h"
 #include "park/model/CoinMgr.h"
 #include "park/model/FactoryDataMgr.h"
 #include "park/model/FactoryMgr.h"
 #include "park/model/ParkDataCheck.h"
 #include "park/model/RefFactory.h"
 #include "park/model/RefProducer.h"
+#include "park/ui/MainWindow.h"
 
 namespace Tidewell {
 namespace {
@@ -46,7 +48,10 @@ void GameLaunch::BindFields(engine::TemplateFields& fields) {
   fields("mProduceType2SpriteDict", mProduceType2SpriteDict);
 }
 
-void GameLaunch::OnPreInit() { engine::DisplaySettings::SetTargetFrameRate(kTargetFrameRate); }
+void GameLaunch::OnPreInit() {
+  OfflineMgr::IsEnabled = true;
+  engine::DisplaySettings::SetTargetFrameRate(kTargetFrameRate);
+}
 
 void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& routines) {
   routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefFactory::cacheMap, ProjectResPath(RefFactory::kTablePath)));
@@ -65,6 +70,7 @@ void GameLaunch::OnInitLogic() {
   FactoryMgr::Instance().RegIncome(&factories);
   FactoryMgr::Instance().RegFactory(&factories);
   if (CoinMgr* coins = CoinMgr::Instance()) coins->EnableFacCoin(factories);
+  MainWindow::OpenWindow();
   RegParkCommands();
 }
 
