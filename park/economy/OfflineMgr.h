@@ -34,7 +34,7 @@ class OfflineMgr : public LogicSingleton<OfflineMgr> {
   static void CreditOffline(std::int64_t secs, std::int64_t maxSecs);
   void Clear() {}
 
-  const Pebblekit::LongCfgKey& mKeyLastTimes() const { return *mKeyLastTimes_; }
+  Pebblekit::LongCfgKey& mKeyLastTimes() { return *mKeyLastTimes_; }
 
   static void ResetSwitch() { IsEnabled = false; }
 
