@@ -1,6 +1,7 @@
 #include "park/economy/OfflineMgr.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
@@ -75,7 +76,10 @@ void OfflineMgr::CreditOffline(std::int64_t secs, std::int64_t maxSecs) {
   if (const std::optional<float> valMulti = UnlockedVaultEffect(VaultType::OfflineValMulti)) multi *= *valMulti;
   CoinMgr* coins = CoinMgr::Instance();
   if (!coins) return;
-  coins->AddCoin(FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(secs) * static_cast<double>(multi));
+  const double credit =
+      FactoryMgr::Instance().IncomeBasePerSec() * static_cast<double>(secs) * static_cast<double>(multi);
+  coins->AddCoin(credit);
+  engine::Log::Info(engine::Culture::Format("OfflineMgr credit {0} coins for {1} secs", credit, secs));
   if (secs > tuning.OfflineRewardMinSeconds) OfflineWindow::OpenWindow(secs, maxSecs);
 }
 

@@ -9,6 +9,7 @@
 #include "park/EconomyFixture.h"
 #include "park/model/FactoryMgr.h"
 #include "park/ui/MainScreenLinks.h"
+#include "park/ui/IncomePerSecs.h"
 #include "park/ui/MainWindow.h"
 #include "shell/events/BoostEvents.h"
 #include "ui/window/WindowMgr.h"
@@ -197,6 +198,44 @@ TEST(MainWindowFill, FillsStayWithinZeroAndOne) {
   };
   const Case cases[] = {{600, 1200, 0.5f}, {5000, 1200, 1.0f}, {-5, 300, 0.0f}, {10, 0, 0.0f}, {10, -1, 0.0f}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(MainWindow::FillOf(c.remaining, c.max), c.fill) << c.remaining;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EconomyTest, IncomeImagesShowOnePerIdAndDrawOnlyTheChosenOne) {
+  engine::SceneObject& container = engine::SceneObject::Create("Incomes");
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject& child = engine::SceneObject::Create("Income");
+    child.SetParent(&container, false);
+    child.AddComponent<engine::Image>();
+    engine::SceneObject& label = engine::SceneObject::Create("Label");
+    label.SetParent(&child, false);
+    label.AddComponent<engine::Text>();
+  }
+  IncomePerSecs incomes(container);
+  ASSERT_EQ(incomes.mTexts.size(), 3u);
+  EXPECT_TRUE(incomes.mTexts[2]);
+  struct Case {
+    std::vector<int> ids;
+    std::vector<bool> shown, drawn;
+    bool warned;
+  };
+  const Case cases[] = {{{5, 7}, {true, true, false}, {false, true, true}, false},
+                        {{7, 5, 9, 11}, {true, true, true}, {true, false, false}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ids.size());
+    engine::LogCapture log;
+    incomes.SetData(7, c.ids);
+    for (std::size_t j = 0; j < 3; ++j) {
+      EXPECT_EQ(incomes.mImages[j]->sceneObject().IsActiveSelf(), c.shown[j]) << j;
+      if (c.shown[j]) {
+        EXPECT_EQ(incomes.mImages[j]->enabled(), c.drawn[j]) << j;
+      }
+    }
+    EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "ignored"), c.warned);
+  }
 }
 
 }  // namespace
