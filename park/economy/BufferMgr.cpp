@@ -10,9 +10,30 @@
 #include "shell/events/BoostEvents.h"
 
 namespace Tidewell {
+namespace {
+
+// The park model's boost reader: the live manager's answers, or none once it is gone. It outlives every
+// manager, so the model never reads a destroyed one.
+class InstalledBoosts final : public IBoostReads {
+ public:
+  BufferMgr* live = nullptr;
+  float GetBoostSpeedMul() const override { return live ? live->GetBoostSpeedMul() : 1.0f; }
+  float QueryProfitMulti() const override { return live ? live->QueryProfitMulti() : 1.0f; }
+  Pebblekit::Subject& mProfitSubject() override { return live ? live->mProfitSubject() : idle; }
+
+ private:
+  Pebblekit::Subject idle;
+};
+
+InstalledBoosts& Installed() {
+  static InstalledBoosts installed;
+  return installed;
+}
+
+}  // namespace
 
 BufferMgr::~BufferMgr() {
-  if (&ParkSeams::Boosts() == this) ParkSeams::Install(static_cast<IBoostReads*>(nullptr));
+  if (Installed().live == this) Installed().live = nullptr;
 }
 
 void BufferMgr::Init() {
@@ -26,7 +47,8 @@ void BufferMgr::Init() {
   for (BuffType type : {BuffType::Profit_2, BuffType::Profit_5}) {
     mBuffs.Set(type, std::make_unique<BuffInfo>(type, mProfitSubject_));
   }
-  ParkSeams::Install(static_cast<IBoostReads*>(this));
+  Installed().live = this;
+  ParkSeams::Install(&Installed());
   IsEnabled = true;
 }
 

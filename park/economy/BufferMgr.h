@@ -2,7 +2,8 @@
 // The game's multipliers: the speed boost (everything in the park runs twice as fast for a while), the
 // auto-collect window (a timed window that pulses LGEventAutoCollectTrigger) and the two persisted profit
 // buffs that multiply ticket prices by 2 or 5, timed on the wall clock or, for x2, for good. The boost and
-// the window are not persisted. Installs itself as the park model's boost reader.
+// the window are not persisted. Init makes it the park model's boost reader (through a stand-in that
+// answers as if there were no boost once the manager is gone).
 //
 // The ExtendBoostTime vault lengthens the boost itself: the boost ends after BoostLength(), which is what
 // GetBoostTime counts down.
@@ -20,7 +21,7 @@
 
 namespace Tidewell {
 
-class BufferMgr : public LogicSingleton<BufferMgr>, public IBoostReads {
+class BufferMgr : public LogicSingleton<BufferMgr> {
  public:
   inline static bool IsEnabled = false;
   // Nothing reads it: GetBoostSpeedMul gives the factor.
@@ -37,7 +38,7 @@ class BufferMgr : public LogicSingleton<BufferMgr>, public IBoostReads {
   // Speed boost: a new grant restarts it from 0 with the full length; grants do not stack.
   void OpenBoost();
   bool BoostOpen() const { return mBoostOpen; }
-  float GetBoostSpeedMul() const override { return mBoostOpen ? kBoostSpeedMul : 1.0f; }
+  float GetBoostSpeedMul() const { return mBoostOpen ? kBoostSpeedMul : 1.0f; }
   // mRealMaxBoostTime times the ExtendBoostTime vault's effect while the vault manager is on and the
   // vault unlocked.
   float BoostLength() const;
@@ -59,7 +60,7 @@ class BufferMgr : public LogicSingleton<BufferMgr>, public IBoostReads {
   // Profit buffs.
   BuffInfo& BuffOfType(BuffType buffType);
   // (2 while Profit_2 holds) x (5 while Profit_5 holds).
-  float QueryProfitMulti() const override;
+  float QueryProfitMulti() const;
   bool ProfitOpenOfType(BuffType buffType);
   bool ProfitOpen() { return ProfitOpenOfType(BuffType::Profit_2); }
   // The remaining seconds while in effect (+infinity for a permanent buff), else 0.
@@ -77,7 +78,7 @@ class BufferMgr : public LogicSingleton<BufferMgr>, public IBoostReads {
   static bool IsGrantSecs(std::int64_t secs) { return secs == kMaxProfitGrant || secs > 0; }
   static constexpr std::int64_t kMaxProfitGrant = -1;
 
-  Pebblekit::Subject& mProfitSubject() override { return mProfitSubject_; }
+  Pebblekit::Subject& mProfitSubject() { return mProfitSubject_; }
 
   static void ResetSwitch() { IsEnabled = false; }
 
