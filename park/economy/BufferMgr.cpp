@@ -12,11 +12,13 @@
 namespace Tidewell {
 namespace {
 
-// The park model's boost reader: the live manager's answers, or none once it is gone. It outlives every
-// manager, so the model never reads a destroyed one.
+// The live manager; a plain pointer, so clearing it never touches an object that static destruction may
+// already have ended.
+BufferMgr* live = nullptr;
+
+// The park model's boost reader: the live manager's answers, or none once it is gone.
 class InstalledBoosts final : public IBoostReads {
  public:
-  BufferMgr* live = nullptr;
   float GetBoostSpeedMul() const override { return live ? live->GetBoostSpeedMul() : 1.0f; }
   float QueryProfitMulti() const override { return live ? live->QueryProfitMulti() : 1.0f; }
   Pebblekit::Subject& mProfitSubject() override { return live ? live->mProfitSubject() : idle; }
@@ -33,7 +35,7 @@ InstalledBoosts& Installed() {
 }  // namespace
 
 BufferMgr::~BufferMgr() {
-  if (Installed().live == this) Installed().live = nullptr;
+  if (live == this) live = nullptr;
 }
 
 void BufferMgr::Init() {
@@ -47,7 +49,7 @@ void BufferMgr::Init() {
   for (BuffType type : {BuffType::Profit_2, BuffType::Profit_5}) {
     mBuffs.Set(type, std::make_unique<BuffInfo>(type, mProfitSubject_));
   }
-  Installed().live = this;
+  live = this;
   ParkSeams::Install(&Installed());
   IsEnabled = true;
 }
