@@ -168,6 +168,34 @@ TEST_F(OfflineTest, ATimeScaleOfZeroHoldsTheCredit) {
   EXPECT_NEAR(Coins().mCoin(), 100.0, 1e-3);
 }
 
+TEST_F(OfflineTest, ADaylightSavingChangeCountsLocalTimeAndNeverANegativeSpan) {
+  struct Case {
+    engine::DateTime pausedAt;
+    std::int32_t pausedOffset;
+    engine::DateTime resumedAt;
+    std::int32_t resumedOffset;
+    double credit;
+  };
+  // Clocks back an hour 20 minutes after the pause: the local clock reads 40 minutes earlier. Clocks
+  // forward an hour 2 minutes after the pause: it reads 62 minutes later, capped to 300 s.
+  const Case cases[] = {{{2026, 10, 25, 2, 50, 0}, 7200, {2026, 10, 25, 2, 10, 0}, 3600, 0.0},
+                        {{2026, 3, 29, 1, 59, 0}, 3600, {2026, 3, 29, 3, 1, 0}, 7200, 300.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.credit);
+    FirstRun();
+    const double before = Coins().mCoin();
+    {
+      engine::FakeWallClock paused(c.pausedAt, c.pausedOffset);
+      Offline().OnPause(true);
+    }
+    engine::FakeWallClock resumed(c.resumedAt, c.resumedOffset);
+    Offline().OnPause(false);
+    EXPECT_EQ(Offline().mKeyLastTimes().Val(), Util::CurrentSeconds());
+    Run(1.1f);
+    EXPECT_NEAR(Coins().mCoin() - before, c.credit, 1e-3);
+  }
+}
+
 class PlayTimeTest : public EconomyTest {
  protected:
   void Frames(float seconds, float dt) {
