@@ -159,6 +159,7 @@ void DataMgr::ClearData() { engine::PrefStore::Current().DeleteAll(); }
 
 void DataMgr::SaveData() {
   engine::Log::Info("DataMgr SaveData");
+  OnBeforeSave.Invoke();
   engine::PrefStore::Current().Save();
 }
 

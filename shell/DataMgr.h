@@ -88,8 +88,10 @@ class DataMgr : public Pebblekit::BaseDataMgr<DataMgr, LGEventSettingChange> {
   void LogicUpdate() override;
   // Deletes every key of the preference store.
   void ClearData() override;
-  // Flushes the preference store to disk.
+  // Flushes the preference store to disk, after OnBeforeSave.
   void SaveData();
+  // Raised by every save before the store is flushed, so listeners can store what they keep up to date.
+  engine::Event<> OnBeforeSave;
 
   // The next item ID, persisted at once under "Global_MaxItemID"; the first is 1. Once every positive
   // int has been handed out it logs an error and gives 0, which is never a valid ID.

@@ -11,6 +11,7 @@
 #include "monetisation/AdTriggerMgr.h"
 #include "monetisation/guide/GuideMgr.h"
 #include "park/economy/MainTaskMgr.h"
+#include "park/economy/OfflineMgr.h"
 #include "park/economy/RefTask.h"
 #include "park/economy/RefVault.h"
 #include "park/economy/VaultMgr.h"
@@ -24,6 +25,7 @@
 #include "park/skins/RefSkin.h"
 #include "park/skins/SkinDataCheck.h"
 #include "park/skins/SkinLogic.h"
+#include "park/ui/MainWindow.h"
 #include "ui/coin/CoinWindow.h"
 
 namespace Tidewell {
@@ -59,6 +61,7 @@ void GameLaunch::BindFields(engine::TemplateFields& fields) {
 
 void GameLaunch::OnPreInit() {
   AdTriggerMgr::SwitchOn();
+  OfflineMgr::IsEnabled = true;
   engine::DisplaySettings::SetTargetFrameRate(kTargetFrameRate);
 }
 
@@ -88,6 +91,7 @@ void GameLaunch::OnInitLogic() {
   FactoryMgr::Instance().RegFactory(&factories);
   if (CoinMgr* coins = CoinMgr::Instance()) coins->EnableFacCoin(factories);
   TQFramework::UI::CoinWindow::OpenWindow();
+  MainWindow::OpenWindow();
   GameViewMgr* view = GetComponent<GameViewMgr>();
   if (!view) view = &sceneObject().AddComponent<GameViewMgr>();
   view->Init();

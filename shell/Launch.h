@@ -36,6 +36,10 @@
 #include "framework/singleton/TQSingletonBehaviour.h"
 #include "monetisation/AdTriggerMgr.h"
 #include "monetisation/NoAdMgr.h"
+#include "park/economy/AutoMgr.h"
+#include "park/economy/BufferMgr.h"
+#include "park/economy/OfflineMgr.h"
+#include "park/economy/PlayTimeMgr.h"
 #include "park/model/CoinMgr.h"
 #include "park/model/FactoryMgr.h"
 #include "shell/DataMgr.h"
@@ -113,6 +117,15 @@ class Launch : public TQSingletonBehaviour<T> {
       if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->LogicUpdate();
     }
     if (mIsUpdateOtherMgr) {
+      if (Tidewell::AutoMgr::IsEnabled) {
+        if (Tidewell::AutoMgr* autoMgr = Tidewell::AutoMgr::Instance()) autoMgr->LogicUpdate();
+      }
+      if (Tidewell::PlayTimeMgr::IsEnabled) {
+        if (Tidewell::PlayTimeMgr* playTime = Tidewell::PlayTimeMgr::Instance()) playTime->LogicUpdate();
+      }
+      if (Tidewell::BufferMgr::IsEnabled) {
+        if (Tidewell::BufferMgr* buffs = Tidewell::BufferMgr::Instance()) buffs->LogicUpdate();
+      }
       if (Tidewell::CoinMgr::IsEnabled) {
         if (Tidewell::CoinMgr* coins = Tidewell::CoinMgr::Instance()) coins->LogicUpdate();
       }
@@ -129,6 +142,7 @@ class Launch : public TQSingletonBehaviour<T> {
 
   void OnFocusChanged(bool focus) override {
     engine::Log::Info(engine::Culture::Format("{0} Focus {1}", engine::TypeName<T>(), focus));
+    if (inited) PauseOffline(!focus);
     if (focus) return;
     if (NoAdMgr::IsEnabled) {
       if (NoAdMgr* noAds = NoAdMgr::Instance()) noAds->ClearNoUsedData();
@@ -138,6 +152,7 @@ class Launch : public TQSingletonBehaviour<T> {
 
   void OnQuit() override {
     engine::Log::Info(engine::Culture::Format("{0} Quit", engine::TypeName<T>()));
+    if (inited) PauseOffline(true);
     SaveData();
   }
 
@@ -176,11 +191,17 @@ class Launch : public TQSingletonBehaviour<T> {
     } else {
       engine::Log::Error("Launch InitLogic: the scene has no DataMgr");
     }
+    Tidewell::AutoMgr::Create();
+    Tidewell::PlayTimeMgr::Create();
     NoAdMgr::Create();
+    // The buff manager before the wallet: ticket prices read the buffs.
+    Tidewell::BufferMgr::Create();
     Tidewell::CoinMgr::Create();
+    if (Tidewell::OfflineMgr::IsEnabled) Tidewell::OfflineMgr::Create();
     if (AdTriggerMgr::IsEnabled) AdTriggerMgr::Create();
     OnInitLogic();
     InitBaseCommands();
+    PauseOffline(false);
     if (DataMgr* dataMgr = DataMgr::Instance()) dataMgr->ChangeStatus(Pebblekit::GameSubStatus::Ready);
     WindowMgr::Instance().CloseWindow<LoadingWindow>();
     inited = true;
@@ -209,7 +230,17 @@ class Launch : public TQSingletonBehaviour<T> {
     debug->AddDebugMenu("钻石-D", engine::HotKey::D, [] {
       if (Tidewell::CoinMgr* coins = Tidewell::CoinMgr::Instance()) coins->AddDiamond(kDebugDiamonds);
     });
+    debug->AddDebugMenu("飞行加速-S", engine::HotKey::S, [] {
+      if (Tidewell::BufferMgr* buffs = Tidewell::BufferMgr::IsEnabled ? Tidewell::BufferMgr::Instance() : nullptr) {
+        buffs->OpenBoost();
+      }
+    });
     debug->AddDebugMenu("Pause-Space", engine::HotKey::Space, [] {});
+  }
+
+  static void PauseOffline(bool paused) {
+    if (!Tidewell::OfflineMgr::IsEnabled) return;
+    if (Tidewell::OfflineMgr* offline = Tidewell::OfflineMgr::Instance()) offline->OnPause(paused);
   }
 
   // Registers a window template under its object's name with every "Win_" removed.

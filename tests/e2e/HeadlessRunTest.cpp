@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <grp.h>
 #include <csignal>
 #include <filesystem>
@@ -150,6 +151,25 @@ TEST_F(HeadlessRunTest, ASecondRunKeepsTheStoredVersion) {
   auto prefs = Prefs();
   EXPECT_EQ(prefs->GetString("Game_Version"), engine::AppVersion());
   EXPECT_EQ(prefs->GetString("Launch_Probe"), "kept");
+}
+
+TEST_F(HeadlessRunTest, ASecondRunCreditsTheTimeAwaySinceTheLastStop) {
+  ASSERT_EQ(Run({"--headless", "--seconds", "1"}), 0);
+  {
+    auto prefs = Prefs();
+    const std::int64_t last = std::stoll(prefs->GetString("Global_LastTime", "0"));
+    ASSERT_GT(last, 0);
+    // As if the player had been away for 200 s more.
+    prefs->SetString("Global_LastTime", std::to_string(last - 200));
+    ASSERT_TRUE(prefs->Save());
+  }
+  ASSERT_EQ(Run({"--headless", "--seconds", "2"}), 0);
+  std::int64_t away = -1;
+  for (const std::string& line : LogLines()) {
+    if (line.rfind("[info] passTime ", 0) == 0) away = std::stoll(line.substr(16));
+  }
+  EXPECT_GE(away, 200);
+  EXPECT_LT(away, 230);
 }
 
 TEST_F(HeadlessRunTest, AStopSignalEndsInAFlushedStore) {
