@@ -29,7 +29,7 @@ void ShowBar(TQArt::TimeProgressArtView* bar, bool shown, float fill, double lef
   if (!bar) return;
   SetShown(bar, shown);
   if (!shown) return;
-  if (engine::Image* progress = bar->imgProgress.Get()) progress->SetFillAmount(fill);
+  if (engine::Image* progress = bar->imgProgress.Get()) progress->SetFillLevel(fill);
   if (engine::Text* label = bar->txtLeftTime.Get()) {
     const bool timed = leftSecs > 0.0 && std::isfinite(leftSecs);
     SetShown(label, timed);

@@ -39,7 +39,7 @@ bool OfflineWindow::Fill(std::int64_t offlineTime, std::int64_t maxSecs) {
   if (!(reward > 0.0)) return false;
   if (!mArtWin) return true;
   if (engine::Image* fill = mArtWin->mImgSecProgress.Get()) {
-    fill->SetFillAmount(mMaxSecss > 0.0f ? mSecs / mMaxSecss : 0.0f);
+    fill->SetFillLevel(mMaxSecss > 0.0f ? mSecs / mMaxSecss : 0.0f);
   }
   if (engine::Text* minutes = mArtWin->mTxtSecProgress.Get()) {
     minutes->SetText(engine::Culture::Format("{0}min/{1}min", std::floor(mSecs / 60.0f), std::floor(mMaxSecss / 60.0f)));
