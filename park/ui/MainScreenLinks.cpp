@@ -3,6 +3,10 @@
 #include <string>
 
 #include "framework/singleton/SingletonRegistry.h"
+#include "monetisation/guide/GuideMgr.h"
+#include "park/economy/MainTaskInfo.h"
+#include "park/economy/MainTaskMgr.h"
+#include "park/model/FactoryDataMgr.h"
 #include "ui/window/WindowMgr.h"
 
 namespace Tidewell {
@@ -12,9 +16,19 @@ BaseWindow& AddPlainWindow(engine::SceneObject& object) { return object.AddCompo
 
 class NeutralLinks final : public IMainScreenLinks {
  public:
-  int mCurGuideIndex() const override { return 0; }
-  void TriggerGuide(int) override {}
-  bool FirstTaskCanUp() const override { return false; }
+  int mCurGuideIndex() const override {
+    GuideMgr* guide = GuideMgr::Instance();
+    return guide ? guide->mCurGuideIndex() : 0;
+  }
+  void TriggerGuide(int step) override {
+    if (GuideMgr* guide = GuideMgr::Instance()) guide->TriggerGuide(step, false);
+  }
+  bool FirstTaskCanUp() const override {
+    const MainTaskMgr* tasks = MainTaskMgr::Instance();
+    FactoryDataMgr* parks = FactoryDataMgr::Instance();
+    MainTaskInfo* first = tasks && parks ? tasks->FirstTaskOfFacID(parks->mCurFacID()) : nullptr;
+    return first && first->CanUp().mSuccess;
+  }
   int mSpinNum() const override { return 0; }
   float FlyBtnLeftTime(FlyRewardType) const override { return 0.0f; }
   void CloseFlyBtn(FlyRewardType) override {}
