@@ -34,6 +34,10 @@
 #include "framework/routine/CoDelegator.h"
 #include "framework/simulation/Simulation.h"
 #include "framework/singleton/TQSingletonBehaviour.h"
+#include "features/achievements/AchievementMgr.h"
+#include "features/achievements/RefAchievement.h"
+#include "features/missions/MissionMgr.h"
+#include "features/missions/RefMission.h"
 #include "monetisation/AdTriggerMgr.h"
 #include "monetisation/NoAdMgr.h"
 #include "park/model/CoinMgr.h"
@@ -156,6 +160,8 @@ class Launch : public TQSingletonBehaviour<T> {
     engine::Log::Info("RefDataMgr Init Start!!!");
     std::vector<engine::Routine> routines;
     routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefIcon::cacheMap));
+    if (MissionMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefMission::cacheMap));
+    if (AchievementMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefAchievement::cacheMap));
     OnProcessRefDatas(routines);
     for (engine::Routine& routine : routines) co_await Pebblekit::CoDelegator::Coroutine(std::move(routine));
     engine::Log::Info("RefDataMgr Init End!!!");
@@ -178,6 +184,8 @@ class Launch : public TQSingletonBehaviour<T> {
     }
     NoAdMgr::Create();
     Tidewell::CoinMgr::Create();
+    if (MissionMgr::IsEnabled) MissionMgr::Create();
+    if (AchievementMgr::IsEnabled) AchievementMgr::Create();
     if (AdTriggerMgr::IsEnabled) AdTriggerMgr::Create();
     OnInitLogic();
     InitBaseCommands();
