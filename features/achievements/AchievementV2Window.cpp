@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateFields.h"
+#include "features/FeatureList.h"
 #include "features/achievements/AchievementMgr.h"
 #include "framework/events/EventManager.h"
 #include "park/model/FactoryMgr.h"
@@ -34,13 +35,8 @@ void TQArt::AchievementItemArtView::BindFields(engine::TemplateFields& fields) {
 void AchievementV2Window::InitCtrl() {
   mAchievementArtWin = GetComponent<TQArt::AchievementArtWin>();
   TQArt::ScrollListArtView* list = mAchievementArtWin ? mAchievementArtWin->mScrollListArtView.Get() : nullptr;
-  if (!list) {
-    engine::Log::Error("AchievementV2Window has no list");
-    return;
-  }
-  mAchievementListAdapter = &list->sceneObject().AddComponent<AchievementListAdapter>();
-  mAchievementListAdapter->SetParameters(list->mBaseParamsWithPrefab);
-  mAchievementListAdapter->onInitialized.Add({this, &AchievementV2Window::OnInitData});
+  mAchievementListAdapter = AddListAdapter<AchievementListAdapter>(list, "AchievementV2Window");
+  if (mAchievementListAdapter) mAchievementListAdapter->onInitialized.Add({this, &AchievementV2Window::OnInitData});
 }
 
 void AchievementV2Window::OnInitData() {

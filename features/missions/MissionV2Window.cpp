@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateFields.h"
+#include "features/FeatureList.h"
 #include "features/missions/MissionMgr.h"
 #include "framework/events/EventManager.h"
 #include "shell/events/FeatureEvents.h"
@@ -31,13 +32,8 @@ void TQArt::MissionItemArtView::BindFields(engine::TemplateFields& fields) {
 void MissionV2Window::InitCtrl() {
   mMissionArtWin = GetComponent<TQArt::MissionArtWin>();
   TQArt::ScrollListArtView* list = mMissionArtWin ? mMissionArtWin->mScrollListArtView.Get() : nullptr;
-  if (!list) {
-    engine::Log::Error("MissionV2Window has no list");
-    return;
-  }
-  mMissionListAdapter = &list->sceneObject().AddComponent<MissionListAdapter>();
-  mMissionListAdapter->SetParameters(list->mBaseParamsWithPrefab);
-  mMissionListAdapter->onInitialized.Add({this, &MissionV2Window::OnInitData});
+  mMissionListAdapter = AddListAdapter<MissionListAdapter>(list, "MissionV2Window");
+  if (mMissionListAdapter) mMissionListAdapter->onInitialized.Add({this, &MissionV2Window::OnInitData});
 }
 
 void MissionV2Window::OnInitData() {
