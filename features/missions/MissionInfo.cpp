@@ -75,7 +75,7 @@ Pebblekit::CheckResult MissionInfo::CanComplete() {
 float MissionInfo::mProgress() {
   const double target = mKeyTarget.Val();
   if (!(target > 0.0)) return 0.0f;
-  return static_cast<float>(mKeyData.Val() / target);
+  return static_cast<float>(mKeyData.Val()) / static_cast<float>(target);
 }
 
 bool MissionInfo::mIsLimitedIn(float secs) const {

@@ -82,7 +82,10 @@ void MissionMgr::Init() {
   mKeyUpgradeAttrTimes = std::make_unique<IntMT>("MissionMgr_UpgradeTimes");
   Subscribe(true);
   mRandomTypeList = mDynamicMissionTypeList();
-  Pebblekit::CoDelegator::NextTickCall([this] { InitMissionData(); });
+  // Through the instance: a manager replaced before the next frame is not reached.
+  Pebblekit::CoDelegator::NextTickCall([] {
+    if (MissionMgr* mgr = MissionMgr::IsEnabled ? MissionMgr::Instance() : nullptr) mgr->InitMissionData();
+  });
   SwitchOn();
 }
 
@@ -113,6 +116,8 @@ void MissionMgr::Subscribe(bool on) {
 }
 
 void MissionMgr::InitMissionData() {
+  if (loaded_) return;
+  loaded_ = true;
   mMissionDataList.clear();
   for (const auto& [id, row] : RefMission::cacheMap) {
     if (row->IsActive != 0) mMissionDataList.push_back(std::make_unique<MissionData>(*row));

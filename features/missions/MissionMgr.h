@@ -86,4 +86,6 @@ class MissionMgr : public LogicSingleton<MissionMgr> {
   bool FillDynamic(MissionInfo& info, const std::vector<MissionType>& taken, double income);
   void IncSlot(MissionType type, double val) const;
   void Subscribe(bool on);
+
+  bool loaded_ = false;
 };

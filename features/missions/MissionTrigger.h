@@ -2,7 +2,10 @@
 // The stored global counters that T_ goals compare with: add to or replace the total, and bring a slot's
 // progress up to it.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 #include <string>
 
 #include "features/missions/MissionInfo.h"
@@ -25,7 +28,16 @@ class StoredMT : public MissionTrigger<T> {
 
   Key mKeyData;
 
-  void IncData(T val) override { mKeyData.SetVal(mKeyData.Val() + val); }
+  void IncData(T val) override {
+    if constexpr (std::is_integral_v<T>) {
+      // Saturating: the totals only grow.
+      const auto sum = static_cast<std::int64_t>(mKeyData.Val()) + val;
+      mKeyData.SetVal(static_cast<T>(std::clamp<std::int64_t>(sum, std::numeric_limits<T>::min(),
+                                                              std::numeric_limits<T>::max())));
+    } else {
+      mKeyData.SetVal(mKeyData.Val() + val);
+    }
+  }
   void SetData(T val) override { mKeyData.SetVal(val); }
   void ProcessMission(MissionInfo* info) override {
     if (info) info->ResetData(static_cast<double>(mKeyData.Val()));

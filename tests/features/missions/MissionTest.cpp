@@ -200,3 +200,23 @@ TEST_F(MissionTest, DynamicMissionTypesAreTheMembersAboveTheMarker) {
   EXPECT_EQ(types.front(), MissionType::C_Earn);
   EXPECT_EQ(types.back(), MissionType::C_AdClickMulti);
 }
+
+TEST_F(MissionTest, AClaimRefillsEveryEmptySlotAndBadDescriptionsStayText) {
+  Rows("1\t1\tT_Spend\t10\tSpend {0} {1} {\tDiamond\t5\n");
+  MissionMgr& mgr = Start();
+  Slot(2).Reset();
+  EventManager::Broadcast(LGCoinChange(0.0, 30.0, -30.0));
+  mgr.CompleteMission(0);
+  EXPECT_EQ(mgr.mActivedMissionList().size(), 3u);
+  EXPECT_NE(Slot(0).mMissionType(), Slot(2).mMissionType());
+  EXPECT_EQ(engine::EnumName(MissionType::T_CountGoal20), "T_CountGoal20");
+
+  Slot(1).SetData(MissionType::T_CountGoal20, 0, 1, RewardType::Coin, "Reach {0} {1} {");
+  EXPECT_FALSE(Slot(1).CanComplete().mSuccess) << "a target of 0 is never reached";
+  EXPECT_EQ(Slot(1).mProgress(), 0.0f);
+  MissionV2Window::OpenWindow();
+  Frames(10);
+  const MissionListItemVH* row = MissionV2Window::Instance()->mMissionListAdapter->FindVisible(1);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->mArtView->txtDesc->text(), "Reach 0 {1} {");
+}
