@@ -34,6 +34,10 @@
 #include "framework/routine/CoDelegator.h"
 #include "framework/simulation/Simulation.h"
 #include "framework/singleton/TQSingletonBehaviour.h"
+#include "features/achievements/AchievementMgr.h"
+#include "features/achievements/RefAchievement.h"
+#include "features/missions/MissionMgr.h"
+#include "features/missions/RefMission.h"
 #include "monetisation/AdTriggerMgr.h"
 #include "monetisation/NoAdMgr.h"
 #include "park/economy/AutoMgr.h"
@@ -171,6 +175,8 @@ class Launch : public TQSingletonBehaviour<T> {
     engine::Log::Info("RefDataMgr Init Start!!!");
     std::vector<engine::Routine> routines;
     routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefIcon::cacheMap));
+    if (MissionMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefMission::cacheMap));
+    if (AchievementMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefAchievement::cacheMap));
     OnProcessRefDatas(routines);
     for (engine::Routine& routine : routines) co_await Pebblekit::CoDelegator::Coroutine(std::move(routine));
     engine::Log::Info("RefDataMgr Init End!!!");
@@ -197,6 +203,8 @@ class Launch : public TQSingletonBehaviour<T> {
     // The buff manager before the wallet: ticket prices read the buffs.
     Tidewell::BufferMgr::Create();
     Tidewell::CoinMgr::Create();
+    if (MissionMgr::IsEnabled) MissionMgr::Create();
+    if (AchievementMgr::IsEnabled) AchievementMgr::Create();
     if (Tidewell::OfflineMgr::IsEnabled) Tidewell::OfflineMgr::Create();
     if (AdTriggerMgr::IsEnabled) AdTriggerMgr::Create();
     OnInitLogic();

@@ -16,6 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/SceneObject.h"
+#include "features/achievements/AchievementMgr.h"
+#include "features/missions/MissionMgr.h"
 #include "framework/camera/CameraMgr.h"
 #include "framework/debug/DebugMgr.h"
 #include "framework/events/EventManager.h"
@@ -319,3 +321,28 @@ TEST_F(LaunchTest, TheCameraMayMoveOnlyWhileNoOpenWindowBlocksIt) {
 }
 
 }  // namespace
+
+TEST_F(LaunchTest, SwitchedOffFeaturesLoadNoTableAndHaveNoManager) {
+  JournalLaunch& launch = Boot();
+  StepUntilInited(launch);
+  player.Step(0.1f);
+  EXPECT_TRUE(RefMission::cacheMap.Empty());
+  EXPECT_TRUE(RefAchievement::cacheMap.Empty());
+  engine::LogCapture log;
+  EXPECT_EQ(MissionMgr::Instance(), nullptr);
+  EXPECT_EQ(AchievementMgr::Instance(), nullptr);
+}
+
+TEST_F(LaunchTest, SwitchedOnFeaturesLoadTheShippedTablesAndFillTheSlotsTheFrameAfterStart) {
+  MissionMgr::SwitchOn();
+  AchievementMgr::SwitchOn();
+  JournalLaunch& launch = Boot();
+  StepUntilInited(launch);
+  ASSERT_NE(MissionMgr::Instance(), nullptr);
+  ASSERT_NE(AchievementMgr::Instance(), nullptr);
+  EXPECT_FALSE(RefMission::cacheMap.Empty());
+  EXPECT_EQ(AchievementMgr::Instance()->GetDataList(1).size(), 4u);
+  EXPECT_TRUE(MissionMgr::Instance()->mCurMissionList.empty());
+  player.Step(0.1f);
+  EXPECT_EQ(MissionMgr::Instance()->mActivedMissionList().size(), 3u);
+}
