@@ -18,6 +18,9 @@
 #include "park/scene/SeatTip.h"
 #include "park/scene/UserDrag.h"
 #include "framework/util/Util.h"
+#include "sdk/ads/AdManager.h"
+#include "sdk/ads/AdsHandler.h"
+#include "shell/DataMgr.h"
 #include "shell/FrameworkUtil.h"
 
 using Tidewell::ProducerBlock;
@@ -51,6 +54,20 @@ class TapTest : public ParkViewTest {
   ProducerBlock& Block(ProducerType type) const { return *View()->GetBlock(type); }
   static Tidewell::ProducerBlockInfo& Info(ProducerType type) { return *Park().BlockOfType(type); }
   static int GuideStep() { return Tidewell::GuideMgr::Instance()->mCurGuideIndex(); }
+
+  // Loads a rewarded ad through the simulated network.
+  void LoadAd() {
+    Kestrel::AdManager::Instance().Init();
+    for (int frame = 0; frame < 200 && !DataMgr::Instance()->IsRewardADReady(); ++frame) Run(kFrame);
+    ASSERT_TRUE(DataMgr::Instance()->IsRewardADReady());
+  }
+
+  // The network grants the reward of the ad being shown; the done action follows 0.1 s later.
+  void EarnReward() {
+    Kestrel::Bundles::Internal::AdsHandler::Instance().OnRVRewardUserEvent.Invoke();
+    Kestrel::AdManager::Instance().OnRewardDoneCallBack();
+    Run(3 * kFrame);
+  }
 
   Tidewell::UserDrag* drag = nullptr;
 };
@@ -160,6 +177,28 @@ TEST_F(TapTest, TheLevelPanelShowsTheBlockAndMAXAtTheTop) {
   EXPECT_FALSE(art.mBtnAd->sceneObject().IsActiveSelf());
 }
 
+TEST_F(TapTest, TheAdButtonAppearsOnceAnAdLoadsAndAnAdLevelUpStopsAtTheMaximum) {
+  ProducerBlock& blockA = Block(ProducerType::A);
+  Tidewell::ProducerBlockInfo& info = Info(ProducerType::A);
+  info.OnUnlock();
+  const int maxLevel = Park().mMaxBlockLV();
+  while (info.mLevel() < maxLevel - 4) info.OnUpMainLV();
+  const bool readyAtStart = DataMgr::Instance()->IsRewardADReady();
+  blockA.OnClicked();
+  const Tidewell::NibBlockUnlockArtView& art = *blockA.mNibBlockUnlockArtView;
+  EXPECT_EQ(art.mBtnAd->sceneObject().IsActiveSelf(), readyAtStart);
+  LoadAd();
+  ASSERT_TRUE(art.mBtnAd->sceneObject().IsActiveSelf()) << "a loaded ad shows the button on the open panel";
+  EXPECT_EQ(art.mTxtAdLeft->text(), "5/5");
+
+  art.mBtnAd->OnSubmitted();
+  EarnReward();
+  EXPECT_EQ(info.mLevel(), maxLevel) << "four levels below the top, an ad gives four";
+  EXPECT_EQ(Park().mUpgradeADNum(), 4);
+  EXPECT_EQ(art.mTxtUpgradeCost->text(), "MAX");
+  EXPECT_FALSE(art.mBtnAd->sceneObject().IsActiveSelf());
+}
+
 TEST_F(TapTest, TipsGrowOneBubbleThatATapPaysOnceEvenUnderTheUI) {
   Info(ProducerType::A).OnUnlock();
   Tidewell::Producer& seat = *View()->mProducers().begin()->second;
@@ -204,6 +243,35 @@ TEST_F(TapTest, ASeatTapOnAnUnlockedSeatChangesNothingAndWinsOverItsBlock) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "click producer " + seat.sceneObject().name()));
   EXPECT_FALSE(Block(ProducerType::A).mIsUIShow);
   EXPECT_TRUE(seat.mProducerInfo()->mIsUnlocked());
+}
+
+TEST_F(TapTest, ACarComesBackToItsBoardingPositionWhateverTheSpeedAndRunsToTheFarEnd) {
+  for (const auto& [type, block] : Park().mProducerBlocks()) {
+    if (!block->mIsUnlocked()) block->OnUnlock();
+  }
+  Tidewell::Producer* car = nullptr;
+  for (const auto& [id, seat] : View()->mProducers()) {
+    if (seat->mProducerInfo()->mProducerType() == ProducerType::C) car = seat;
+  }
+  ASSERT_NE(car, nullptr);
+  const engine::Vec3 target = car->mCarTargetPoint->position();
+  EXPECT_LT(engine::Vec3::Distance(car->mPlayItem->position(), target), 1e-3f) << "a car waits at the far end";
+  EXPECT_FALSE(car->mIsCarReady());
+
+  // A speed boost that ends after the return: the car stands on its boarding position, ready.
+  DataMgr::Instance()->mTouchSpeed = 3.0f;
+  car->CarBack();
+  Run(10.0f);
+  DataMgr::Instance()->mTouchSpeed = 1.0f;
+  EXPECT_LT(engine::Vec3::Distance(car->mPlayItem->position(), car->mCarInitPos), 1e-4f);
+  EXPECT_TRUE(car->mIsCarReady());
+
+  int arrivals = 0;
+  car->CarStart([&arrivals] { ++arrivals; });
+  Run(20.0f);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_LT(engine::Vec3::Distance(car->mPlayItem->position(), target), 0.1f + 1e-4f);
+  EXPECT_FALSE(car->mIsCarReady());
 }
 
 }  // namespace
