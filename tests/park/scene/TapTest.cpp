@@ -147,6 +147,28 @@ TEST_F(TapTest, TheLockedPanelShowsTheCostAndUnlocksOnlyWithEnoughCoins) {
   EXPECT_TRUE(Block(ProducerType::B).mLocked->IsActiveSelf()) << "the next block appears, locked";
 }
 
+TEST_F(TapTest, TutorialStepsThreeAndFourPointAtTheBlockAndItsLevelButton) {
+  ProducerBlock& blockA = Block(ProducerType::A);
+  Tidewell::ProducerBlockInfo& info = Info(ProducerType::A);
+  Tidewell::GuideMgr::Instance()->TriggerGuide(1, false);
+  Tidewell::GuideMgr::Instance()->TriggerGuide(2, false);
+  info.OnUnlock();
+  Tidewell::CoinMgr::Instance()->AddCoin(info.UpMainLVCost());
+  Run(1.0f);
+  ASSERT_EQ(GuideStep(), 3);
+  EXPECT_TRUE(blockA.mFinger->IsActiveSelf()) << "step 3 points at a block that can level up";
+
+  blockA.OnClicked();
+  EXPECT_EQ(GuideStep(), 4);
+  EXPECT_FALSE(blockA.mFinger->IsActiveSelf());
+  const Tidewell::NibBlockUnlockArtView& art = *blockA.mNibBlockUnlockArtView;
+  EXPECT_TRUE(art.mFinger->IsActiveSelf()) << "step 4 points at the level-up button";
+  art.mUpgrade->OnSubmitted();
+  EXPECT_EQ(info.mLevel(), 2);
+  EXPECT_EQ(GuideStep(), 5);
+  EXPECT_FALSE(art.mFinger->IsActiveSelf());
+}
+
 TEST_F(TapTest, TheLevelPanelShowsTheBlockAndMAXAtTheTop) {
   ProducerBlock& blockA = Block(ProducerType::A);
   Tidewell::ProducerBlockInfo& info = Info(ProducerType::A);
