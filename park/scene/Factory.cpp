@@ -404,7 +404,9 @@ void Factory::ShowEarn(engine::Vec3 position, double gain) {
   if (!earn) earn = &text->AddComponent<FxEarnProxy>();
   earn->SetData(gain, this);
   const bool listed = std::any_of(mEarnProxyList_.begin(), mEarnProxyList_.end(),
-                                  [earn](const engine::Ref<FxEarnProxy>& listedEarn) { return listedEarn.Get() == earn; });
+                                  [earn](const engine::Ref<FxEarnProxy>& listedEarn) {
+                                    return listedEarn.Get() == earn;
+                                  });
   if (!listed) mEarnProxyList_.emplace_back(earn);
 }
 

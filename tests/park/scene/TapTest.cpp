@@ -22,6 +22,7 @@
 #include "sdk/ads/AdsHandler.h"
 #include "shell/DataMgr.h"
 #include "shell/FrameworkUtil.h"
+#include "ui/coin/FxEarnProxy.h"
 
 using Tidewell::ProducerBlock;
 using Tidewell::ProducerType;
@@ -255,6 +256,8 @@ TEST_F(TapTest, TipsGrowOneBubbleThatATapPaysOnceEvenUnderTheUI) {
   Run(Tidewell::SeatTip::kClearDelaySecs + 2 * kFrame);
   EXPECT_FALSE(bubble->sceneObject().IsActiveSelf());
   EXPECT_EQ(bubble->sceneObject().parent(), ObjectPool::Instance().PoolTrans());
+  Run(FxEarnProxy::kShowSecs);
+  EXPECT_EQ(View()->EarnCount(), 0u) << "an earn text that ended leaves the park's list";
 }
 
 TEST_F(TapTest, ASeatTapOnAnUnlockedSeatChangesNothingAndWinsOverItsBlock) {
