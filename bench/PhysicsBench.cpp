@@ -40,7 +40,7 @@ SceneObject& BuildField() {
 // A camera ray looking down at the field, as a tap would cast it.
 engine::Ray TapRay() { return engine::Ray({3.0f, 40.0f, -60.0f}, Vec3{0.0f, -0.6f, 0.8f}); }
 
-void BM_Raycast500Colliders(benchmark::State& state) {
+void BM_CastRay500Colliders(benchmark::State& state) {
   BuildField();
   const engine::Ray ray = TapRay();
   engine::RayHit hit;
@@ -49,10 +49,10 @@ void BM_Raycast500Colliders(benchmark::State& state) {
   }
   engine::Scene::Reset();
 }
-BENCHMARK(BM_Raycast500Colliders);
+BENCHMARK(BM_CastRay500Colliders);
 
 // The first cast after something moved brings all 500 cached shapes up to date.
-void BM_Raycast500CollidersAfterAMove(benchmark::State& state) {
+void BM_CastRay500CollidersAfterAMove(benchmark::State& state) {
   SceneObject& root = BuildField();
   const engine::Ray ray = TapRay();
   engine::RayHit hit;
@@ -64,7 +64,7 @@ void BM_Raycast500CollidersAfterAMove(benchmark::State& state) {
   }
   engine::Scene::Reset();
 }
-BENCHMARK(BM_Raycast500CollidersAfterAMove);
+BENCHMARK(BM_CastRay500CollidersAfterAMove);
 
 // A frame of the park camera at rest over the field, then the frame's first cast: a camera that does
 // not move leaves the cached shapes as they are.

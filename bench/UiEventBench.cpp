@@ -16,7 +16,7 @@ namespace {
 engine::SceneObject& Widget(const std::string& name, engine::SceneObject& parent, float x, float y, float w, float h) {
   engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
   object.SetLocalPosition({x, y, 0.0f});
-  object.AddComponent<engine::UiRect>().SetSizeDelta({w, h});
+  object.AddComponent<engine::UiRect>().SetRectSize({w, h});
   return object;
 }
 
@@ -34,13 +34,13 @@ void BM_RoutePointerEventThrough500Widgets(benchmark::State& state) {
     window.AddComponent<engine::Image>();
     for (int p = 0; p < 5; ++p) {
       engine::SceneObject& panel = Widget("panel" + std::to_string(p), window, 0.0f, -800.0f + 400.0f * p, 1000.0f, 300.0f);
-      panel.AddComponent<engine::Image>().SetRaycastTarget(w == 0 && p == 0);
+      panel.AddComponent<engine::Image>().SetPointerTarget(w == 0 && p == 0);
       for (int b = 0; b < 4; ++b) {
         engine::SceneObject& button = Widget("btn" + std::to_string(b), panel, -375.0f + 250.0f * b, 0.0f, 200.0f, 100.0f);
         button.AddComponent<engine::Image>();
         button.AddComponent<engine::Button>();
         engine::SceneObject& label = Widget("label", button, 0.0f, 0.0f, 180.0f, 80.0f);
-        label.AddComponent<engine::Text>().SetRaycastTarget(false);
+        label.AddComponent<engine::Text>().SetPointerTarget(false);
       }
     }
     // Windows above the first let the pointer through, as closed windows would.

@@ -39,7 +39,7 @@ class BenchWindow : public BaseWindowWrapper<BenchWindow> {
 
 engine::SceneObject& Widget(const std::string& name, engine::SceneObject& parent) {
   engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
-  object.AddComponent<engine::UiRect>().SetSizeDelta({100.0f, 50.0f});
+  object.AddComponent<engine::UiRect>().SetRectSize({100.0f, 50.0f});
   return object;
 }
 
@@ -47,7 +47,7 @@ engine::SceneObject& Widget(const std::string& name, engine::SceneObject& parent
 engine::SceneObject& BuildWindow() {
   engine::SceneObject& root = engine::SceneObject::Create("Win_BenchWindow");
   root.SetActive(false);
-  root.AddComponent<engine::UiRect>().SetSizeDelta({1080.0f, 1920.0f});
+  root.AddComponent<engine::UiRect>().SetRectSize({1080.0f, 1920.0f});
   auto& info = root.AddComponent<TQArt::WindowInfo>();
   info.openAnimType = TQArt::OpenAnimType::ScaleAndAlpha;
   info.closeAnimType = TQArt::OpenAnimType::ScaleAndAlpha;

@@ -10,6 +10,10 @@
 #include "framework/refdata/BaseRefDataMgr.h"
 #include "monetisation/AdTriggerMgr.h"
 #include "monetisation/guide/GuideMgr.h"
+#include "park/economy/MainTaskMgr.h"
+#include "park/economy/RefTask.h"
+#include "park/economy/RefVault.h"
+#include "park/economy/VaultMgr.h"
 #include "park/model/CoinMgr.h"
 #include "park/model/FactoryDataMgr.h"
 #include "park/model/FactoryMgr.h"
@@ -59,6 +63,8 @@ void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& routines) {
   routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefFactory::cacheMap, ProjectResPath(RefFactory::kTablePath)));
   routines.push_back(
       BaseRefDataMgr::Co_LoadGeneric(RefProducer::cacheMap, ProjectResPath(RefProducer::kTablePath)));
+  routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTask::cacheMap, ProjectResPath(RefTask::kTablePath)));
+  routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefVault::cacheMap, ProjectResPath(RefVault::kTablePath)));
   routines.push_back(CheckParkTables());
 }
 
@@ -69,6 +75,8 @@ engine::Routine GameLaunch::CheckParkTables() {
 
 void GameLaunch::OnInitLogic() {
   GuideMgr::Create().InitMode(false);
+  MainTaskMgr::Create();
+  VaultMgr::Create();
   FactoryDataMgr& factories = FactoryDataMgr::Create();
   FactoryMgr::Instance().RegIncome(&factories);
   FactoryMgr::Instance().RegFactory(&factories);

@@ -181,12 +181,12 @@ void Animator::Advance(float frameDelta) {
 }
 
 void Animator::Tick() {
-  Advance(updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::realFrameDelta() : Time::frameDelta());
+  Advance(timeMode_ == AnimatorTimeMode::RealTime ? Time::realFrameDelta() : Time::frameDelta());
 }
 
 void Animator::BindFields(TemplateFields& fields) {
   fields("speed", speed_);
-  fields("updateMode", updateMode_);
+  fields("timeMode", timeMode_);
   fields("parameters", declared_);
   fields("states", states_);
   fields("transitions", transitions_);

@@ -21,7 +21,7 @@ namespace engine {
 
 class TemplateFields;
 
-TIDEWELL_ENUM(AnimatorUpdateMode, int, Normal, UnscaledTime)
+TIDEWELL_ENUM(AnimatorTimeMode, int, Normal, RealTime)
 
 class Animator : public Component {
  public:
@@ -41,8 +41,8 @@ class Animator : public Component {
 
   float speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
-  AnimatorUpdateMode updateMode() const { return updateMode_; }
-  void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+  AnimatorTimeMode timeMode() const { return timeMode_; }
+  void SetTimeMode(AnimatorTimeMode mode) { timeMode_ = mode; }
 
   // The current state's name; empty for a machine without states.
   const std::string& currentState() const;
@@ -58,7 +58,7 @@ class Animator : public Component {
   // The name of a state that does not loop, once, when its clip has played to the end.
   Event<const std::string&> stateEnded;
 
-  // Template fields: "speed", "updateMode", "parameters", "states", "transitions".
+  // Template fields: "speed", "timeMode", "parameters", "states", "transitions".
   void BindFields(TemplateFields& fields);
 
  protected:
@@ -85,7 +85,7 @@ class Animator : public Component {
   void ResetParameters();
 
   float speed_ = 1.0f;
-  AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+  AnimatorTimeMode timeMode_ = AnimatorTimeMode::Normal;
   std::vector<AnimatorParameter> declared_;
   std::vector<AnimatorState> states_;
   std::vector<AnimatorTransition> transitions_;

@@ -79,7 +79,7 @@ void ParticleSystem::Advance(float frameDelta) {
 }
 
 void ParticleSystem::OnActivated() {
-  if (playOnAwake_) PlaySelf();
+  if (playOnWake_) PlaySelf();
 }
 
 void ParticleSystem::OnDeactivated() { StopSelf(ParticleStopBehavior::StopEmittingAndClear); }
@@ -90,7 +90,7 @@ void ParticleSystem::BindFields(TemplateFields& fields) {
   fields("duration", duration_);
   fields("looping", looping_);
   fields("startLifetime", startLifetime_);
-  fields("playOnAwake", playOnAwake_);
+  fields("playOnWake", playOnWake_);
 }
 
 }  // namespace engine

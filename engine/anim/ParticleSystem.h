@@ -22,7 +22,7 @@ class ParticleSystem : public Component {
   float duration() const { return duration_; }
   bool looping() const { return looping_; }
   float startLifetime() const { return startLifetime_; }
-  bool playOnAwake() const { return playOnAwake_; }
+  bool playOnWake() const { return playOnWake_; }
   void SetDuration(float duration) { duration_ = duration; }
   void SetLooping(bool looping) { looping_ = looping; }
   void SetStartLifetime(float lifetime) { startLifetime_ = lifetime; }
@@ -43,7 +43,7 @@ class ParticleSystem : public Component {
   // Steps the system by a frame time (the frame loop calls it with the scaled frame time).
   void Advance(float frameDelta);
 
-  // Template fields: "duration", "looping", "startLifetime", "playOnAwake" (plays each time the system
+  // Template fields: "duration", "looping", "startLifetime", "playOnWake" (plays each time the system
   // becomes active and enabled, so a pooled effect plays again when it is taken; deactivating clears it).
   void BindFields(TemplateFields& fields);
 
@@ -63,7 +63,7 @@ class ParticleSystem : public Component {
   float duration_ = 5.0f;
   bool looping_ = true;
   float startLifetime_ = 5.0f;
-  bool playOnAwake_ = true;
+  bool playOnWake_ = true;
 
   bool emitting_ = false;
   // The system's clock, the clock time of its last emission, and of its last clear.

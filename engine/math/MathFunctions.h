@@ -13,7 +13,7 @@
 // - Angles read back from a rotation lie in [0, 360) each, with the pitch from [-90, 90]: Euler(-30, 0, 0)
 //   reads back as (330, 0, 0) and Euler(120, 0, 0) as (60, 180, 180). Looking straight up or down the roll
 //   reads 0 and the yaw takes the whole turn about the vertical.
-// - Quaternions are (x, y, z, w) with w the scalar part; a * b applies b first, then a.
+// - Quats are (x, y, z, w) with w the scalar part; a * b applies b first, then a.
 
 #include <cmath>
 #include <limits>

@@ -16,15 +16,15 @@ class Collider;
 class Physics {
  public:
   // Every layer but layer 2, the one that ray casts ignore by default.
-  static constexpr std::int32_t kDefaultRaycastLayers = ~(1 << 2);
+  static constexpr std::int32_t kAllRayLayers = ~(1 << 2);
   static constexpr std::int32_t kAllLayers = ~0;
 
   // The nearest hit within maxDistance on the masked layers.
   static bool CastRay(const Ray& ray, RayHit& hit, float maxDistance = math::Infinity,
-                      std::int32_t layerMask = kDefaultRaycastLayers);
+                      std::int32_t layerMask = kAllRayLayers);
   // Every hit within maxDistance on the masked layers, nearest first.
   static std::vector<RayHit> CastRayAll(const Ray& ray, float maxDistance = math::Infinity,
-                                            std::int32_t layerMask = kDefaultRaycastLayers);
+                                            std::int32_t layerMask = kAllRayLayers);
 
   static std::size_t ColliderCount();
   // Forgets every collider; for tests.

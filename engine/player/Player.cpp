@@ -61,13 +61,13 @@ void Player::RunPhase(FramePhase phase) {
       Scene::RunStarts();
       break;
     case FramePhase::Tick:
-      Scene::RunUpdates();
+      Scene::RunTicks();
       break;
     case FramePhase::Routines:
       RoutineRunner::ResumeFrameWaits();
       break;
     case FramePhase::LateTick:
-      Scene::RunLateUpdates();
+      Scene::RunLateTicks();
       break;
     case FramePhase::EndOfFrame:
       RoutineRunner::ResumeEndOfFrame();

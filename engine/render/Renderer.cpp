@@ -36,7 +36,7 @@ void Collect(const SceneObject& object, float alpha, std::vector<WidgetDraw>& ou
   }
   if (alpha <= 0.0f) return;
   if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->enabled()) {
-    out.push_back({graphic, ScreenRect(object, graphic->rectTransform().rect()), alpha});
+    out.push_back({graphic, ScreenRect(object, graphic->uiRect().rect()), alpha});
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     const SceneObject& child = object.GetChild(i);

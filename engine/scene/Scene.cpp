@@ -135,9 +135,9 @@ void Scene::RunEachFrame(const std::vector<Ref<Component>>& list, void (Componen
   }
 }
 
-void Scene::RunUpdates() { RunEachFrame(State().tickers, &Component::RunTick); }
+void Scene::RunTicks() { RunEachFrame(State().tickers, &Component::RunTick); }
 
-void Scene::RunLateUpdates() { RunEachFrame(State().lateTickers, &Component::RunLateTick); }
+void Scene::RunLateTicks() { RunEachFrame(State().lateTickers, &Component::RunLateTick); }
 
 void Scene::RunDrawLabels() { RunEachFrame(State().labelDrawers, &Component::RunDrawLabels); }
 

@@ -41,8 +41,8 @@ class Scene {
   // Frame phases, run by the frame loop.
   // OnFirstFrame of the components that became active and enabled since the last start phase.
   static void RunStarts();
-  static void RunUpdates();
-  static void RunLateUpdates();
+  static void RunTicks();
+  static void RunLateTicks();
   // OnDrawLabels, the immediate-mode GUI pass.
   static void RunDrawLabels();
   static void SendApplicationFocus(bool focused);

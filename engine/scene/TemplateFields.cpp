@@ -102,7 +102,7 @@ void TemplateFields::EachMember(const nlohmann::json& json,
 
 std::string TemplateFields::Dump(const nlohmann::json& json) { return json.dump(); }
 
-bool TemplateFields::ReadVector2(const nlohmann::json& json, Vec2& value) {
+bool TemplateFields::ReadVec2(const nlohmann::json& json, Vec2& value) {
   if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number()) {
     return Mismatch("[x, y]", json);
   }
@@ -110,7 +110,7 @@ bool TemplateFields::ReadVector2(const nlohmann::json& json, Vec2& value) {
   return true;
 }
 
-bool TemplateFields::ReadVector3(const nlohmann::json& json, Vec3& value) {
+bool TemplateFields::ReadVec3(const nlohmann::json& json, Vec3& value) {
   if (!json.is_array() || json.size() != 3 || !json[0].is_number() || !json[1].is_number() || !json[2].is_number()) {
     return Mismatch("[x, y, z]", json);
   }

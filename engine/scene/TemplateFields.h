@@ -134,8 +134,8 @@ class TemplateFields {
   static void EachMember(const Json& json, const std::function<void(const Json& name, const Json& element)>& read);
   static std::string Dump(const Json& json);
 
-  bool ReadVector2(const Json& json, Vec2& value);
-  bool ReadVector3(const Json& json, Vec3& value);
+  bool ReadVec2(const Json& json, Vec2& value);
+  bool ReadVec3(const Json& json, Vec3& value);
   bool ReadColor(const Json& json, Color& value);
   bool ReadTemplate(const Json& json, std::shared_ptr<const Template>& value);
   bool ReadSprite(const Json& json, const Sprite*& value);
@@ -164,9 +164,9 @@ bool TemplateFields::Read(const Json& json, T& value) {
   } else if constexpr (std::is_enum_v<T>) {
     return ReadEnum(json, value);
   } else if constexpr (std::is_same_v<T, Vec2>) {
-    return ReadVector2(json, value);
+    return ReadVec2(json, value);
   } else if constexpr (std::is_same_v<T, Vec3>) {
-    return ReadVector3(json, value);
+    return ReadVec3(json, value);
   } else if constexpr (std::is_same_v<T, Color>) {
     return ReadColor(json, value);
   } else if constexpr (std::is_same_v<T, std::shared_ptr<const Template>>) {

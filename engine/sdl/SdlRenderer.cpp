@@ -58,7 +58,7 @@ void SdlRenderer::DrawCanvas(const Canvas& canvas) {
     if (const auto* image = dynamic_cast<const Image*>(widget.graphic)) {
       DrawImage(*image, widget);
     } else if (const auto* raw = dynamic_cast<const TextureImage*>(widget.graphic)) {
-      DrawRawImage(*raw, widget);
+      DrawTextureImage(*raw, widget);
     } else if (const auto* text = dynamic_cast<const Text*>(widget.graphic)) {
       DrawText(*text, widget);
     }
@@ -84,7 +84,7 @@ void SdlRenderer::DrawImage(const Image& image, const WidgetDraw& widget) {
   DrawPicture(texture, {0.0f, 0.0f, fill, 1.0f}, target, tint);
 }
 
-void SdlRenderer::DrawRawImage(const TextureImage& image, const WidgetDraw& widget) {
+void SdlRenderer::DrawTextureImage(const TextureImage& image, const WidgetDraw& widget) {
   Color tint = image.color();
   tint.a *= widget.groupAlpha;
   if (tint.a <= 0.0f || widget.screenRect.width <= 0.0f || widget.screenRect.height <= 0.0f) return;

@@ -38,7 +38,7 @@ class SdlRenderer final : public Renderer {
   // A screen rectangle (from the bottom left) in SDL's space (from the top left).
   SDL_FRect ToTarget(const Rect& rect) const;
   void DrawImage(const Image& image, const WidgetDraw& widget);
-  void DrawRawImage(const TextureImage& image, const WidgetDraw& widget);
+  void DrawTextureImage(const TextureImage& image, const WidgetDraw& widget);
   // The UV part of the texture into the target, tinted; without a texture, the tint as a flat colour.
   void DrawPicture(SDL_Texture* texture, Rect uv, const SDL_FRect& target, Color tint);
   void DrawText(const Text& text, const WidgetDraw& widget);

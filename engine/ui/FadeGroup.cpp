@@ -28,14 +28,14 @@ void FadeGroup::BindFields(TemplateFields& fields) {
   fields("alpha", alpha_);
   alpha_ = std::clamp(alpha_, 0.0f, 1.0f);
   fields("interactable", interactable_);
-  fields("blocksPointer", blocksRaycasts_);
+  fields("blocksPointer", blocksPointer_);
 }
 
 bool FadeGroup::AllowsInteraction(const SceneObject& object) {
   return AllGroups(object, [](const FadeGroup& g) { return g.interactable(); });
 }
 
-bool FadeGroup::AllowsRaycasts(const SceneObject& object) {
+bool FadeGroup::AllowsPointer(const SceneObject& object) {
   return AllGroups(object, [](const FadeGroup& g) { return g.blocksPointer(); });
 }
 

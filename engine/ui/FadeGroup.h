@@ -16,20 +16,20 @@ class FadeGroup : public Component {
   void SetAlpha(float alpha);
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
-  bool blocksPointer() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+  bool blocksPointer() const { return blocksPointer_; }
+  void SetBlocksPointer(bool blocks) { blocksPointer_ = blocks; }
   void BindFields(TemplateFields& fields);
 
   // Whether every enabled group on the object and above it lets its widgets be used, or be hit.
   static bool AllowsInteraction(const SceneObject& object);
-  static bool AllowsRaycasts(const SceneObject& object);
+  static bool AllowsPointer(const SceneObject& object);
   // The product of the alphas of the enabled groups on the object and above it.
   static float EffectiveAlpha(const SceneObject& object);
 
  private:
   float alpha_ = 1.0f;
   bool interactable_ = true;
-  bool blocksRaycasts_ = true;
+  bool blocksPointer_ = true;
 };
 
 }  // namespace engine

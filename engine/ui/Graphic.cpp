@@ -32,12 +32,12 @@ void Graphic::ClearRegistry() { Registry().clear(); }
 
 void Graphic::BindFields(TemplateFields& fields) {
   fields("color", color_);
-  fields("pointerTarget", raycastTarget_);
+  fields("pointerTarget", pointerTarget_);
 }
 
 const std::vector<Ref<Graphic>>& Graphic::Enabled() { return Registry(); }
 
-UiRect& Graphic::rectTransform() {
+UiRect& Graphic::uiRect() {
   if (!rect_) {
     UiRect* found = GetComponent<UiRect>();
     rect_ = found ? found : &sceneObject().AddComponent<UiRect>();

@@ -21,10 +21,10 @@ class Graphic : public Component {
   void SetColor(Color color) { color_ = color; }
   float alpha() const { return color_.a; }
   void SetAlpha(float alpha) { color_.a = alpha; }
-  bool pointerTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+  bool pointerTarget() const { return pointerTarget_; }
+  void SetPointerTarget(bool target) { pointerTarget_ = target; }
 
-  UiRect& rectTransform();
+  UiRect& uiRect();
   void BindFields(TemplateFields& fields);
 
   // The graphics that are active and enabled, in no particular order, for the event system's hit test;
@@ -40,7 +40,7 @@ class Graphic : public Component {
 
  private:
   Color color_{1.0f, 1.0f, 1.0f, 1.0f};
-  bool raycastTarget_ = true;
+  bool pointerTarget_ = true;
   Ref<UiRect> rect_;
   static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
   std::size_t registryIndex_ = kNotRegistered;

@@ -12,8 +12,8 @@ void Image::BindFields(TemplateFields& fields) {
   Graphic::BindFields(fields);
   fields("sprite", sprite_);
   fields("type", type_);
-  fields("fillLevel", fillAmount_);
-  SetFillAmount(fillAmount_);
+  fields("fillLevel", fillLevel_);
+  SetFillLevel(fillLevel_);
 }
 
 }  // namespace engine

@@ -19,15 +19,15 @@ class Image : public Graphic {
   Type type() const { return type_; }
   void SetType(Type type) { type_ = type; }
   // The drawn share of a filled image, clamped to [0, 1].
-  float fillLevel() const { return fillAmount_; }
-  void SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+  float fillLevel() const { return fillLevel_; }
+  void SetFillLevel(float amount) { fillLevel_ = std::clamp(amount, 0.0f, 1.0f); }
 
   void BindFields(TemplateFields& fields);
 
  private:
   const Sprite* sprite_ = nullptr;
   Type type_ = Type::Simple;
-  float fillAmount_ = 1.0f;
+  float fillLevel_ = 1.0f;
 };
 
 }  // namespace engine

@@ -116,13 +116,13 @@ void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) {
     Vec3 point = state.canvasPoints[rank];
     bool flattened = false;
     for (std::size_t level = depth; level-- > 0 && !flattened;) flattened = !ToLocal(*chain[level], point);
-    if (flattened || !graphic->rectTransform().rect().Contains({point.x, point.y})) continue;
-    if (!FadeGroup::AllowsRaycasts(graphic->sceneObject())) continue;
+    if (flattened || !graphic->uiRect().rect().Contains({point.x, point.y})) continue;
+    if (!FadeGroup::AllowsPointer(graphic->sceneObject())) continue;
     hits.push_back({&graphic->sceneObject(), rank});
   }
 }
 
-SceneObject* RunRaycast(Vec2 point, std::vector<SceneObject*>* all) {
+SceneObject* RunCastRay(Vec2 point, std::vector<SceneObject*>* all) {
   std::vector<Hit>& hits = State().hits;
   CollectHits(point, hits);
   if (hits.empty()) return nullptr;
@@ -258,11 +258,11 @@ void Release(SceneObject* hit) {
 
 }  // namespace
 
-SceneObject* PointerRouter::CastRay(Vec2 screenPoint) { return RunRaycast(screenPoint, nullptr); }
+SceneObject* PointerRouter::CastRay(Vec2 screenPoint) { return RunCastRay(screenPoint, nullptr); }
 
 void PointerRouter::CastRayAll(Vec2 screenPoint, std::vector<SceneObject*>& hits) {
   hits.clear();
-  RunRaycast(screenPoint, &hits);
+  RunCastRay(screenPoint, &hits);
 }
 
 void PointerRouter::Process(const PointerFrame& frame) {
@@ -272,7 +272,7 @@ void PointerRouter::Process(const PointerFrame& frame) {
   SceneObject* hit = CastRay(frame.position);
   data.delta = frame.position - data.position;
   data.position = frame.position;
-  data.pointerCurrentRaycast = hit;
+  data.currentHit = hit;
   if (frame.down) Press(hit);
   if (frame.up) {
     Release(hit);

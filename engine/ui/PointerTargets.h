@@ -21,7 +21,7 @@ struct PointerEvent {
   bool dragging = false;
   // The topmost widget under the pointer, the one that took the press, and the one under the pointer
   // when the press began.
-  SceneObject* pointerCurrentRaycast = nullptr;
+  SceneObject* currentHit = nullptr;
   SceneObject* pointerPress = nullptr;
   SceneObject* rawPointerPress = nullptr;
 };

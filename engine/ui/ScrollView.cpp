@@ -82,7 +82,7 @@ void ScrollView::SetContentSize(Vec2 size) {
   UiRect* content = content_.Get();
   if (!content) return;
   const Vec2 before = scrollOffset();
-  content->SetSizeDelta(size);
+  content->SetRectSize(size);
   // A resize around a pivot other than the start corner moves the start edges; put them back first.
   const Vec2 moved = scrollOffset();
   MoveContent({moved.x - before.x, before.y - moved.y});

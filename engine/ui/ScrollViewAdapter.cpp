@@ -168,7 +168,7 @@ ScrollViewHolder* ScrollViewAdapter::TakeHolder(int itemIndex) {
 }
 
 void ScrollViewAdapter::Place(ScrollViewHolder& holder) const {
-  UiRect& rect = *holder.rectTransform();
+  UiRect& rect = *holder.uiRect();
   const Rect content = layout_.content->rect();
   const ScrollViewPadding& pad = layout_.padding;
   const int line = holder.itemIndex() / layout_.perLine;
@@ -183,9 +183,9 @@ void ScrollViewAdapter::Place(ScrollViewHolder& holder) const {
   const float top = vertical ? content.y + content.height - pad.top - along
                              : content.y + content.height - pad.top - across;
   const Vec2 size = vertical ? Vec2{breadth, layout_.length} : Vec2{layout_.length, breadth};
-  rect.SetSizeDelta(size);
+  rect.SetRectSize(size);
   const Vec2 pivot = rect.pivot();
-  rect.SetAnchoredPosition({left + pivot.x * size.x, top - size.y + pivot.y * size.y});
+  rect.SetAnchorOffset({left + pivot.x * size.x, top - size.y + pivot.y * size.y});
 }
 
 }  // namespace engine

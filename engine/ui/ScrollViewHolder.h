@@ -23,7 +23,7 @@ class ScrollViewHolder : public Trackable {
   int itemIndex() const { return itemIndex_; }
   // The copy of the item template; none once it is destroyed.
   SceneObject* root() const { return root_.Get(); }
-  UiRect* rectTransform() const { return rect_.Get(); }
+  UiRect* uiRect() const { return rect_.Get(); }
 
   // Finds the views of the copy (its art record, its buttons); runs once, right after the copy is made.
   virtual void CollectViews() {}

@@ -20,7 +20,7 @@ Vec2 UiRect::anchorOffset() const {
   return {p.x, p.y};
 }
 
-void UiRect::SetAnchoredPosition(Vec2 position) {
+void UiRect::SetAnchorOffset(Vec2 position) {
   const Vec3 p = sceneObject().localPosition();
   sceneObject().SetLocalPosition({position.x, position.y, p.z});
 }

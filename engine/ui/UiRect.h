@@ -14,12 +14,12 @@ class TemplateFields;
 class UiRect : public Component {
  public:
   Vec2 rectSize() const { return size_; }
-  void SetSizeDelta(Vec2 size) { size_ = size; }
+  void SetRectSize(Vec2 size) { size_ = size; }
   // Where the local origin sits inside the rectangle: (0, 0) lower left, (0.5, 0.5) the centre.
   Vec2 pivot() const { return pivot_; }
   void SetPivot(Vec2 pivot) { pivot_ = pivot; }
   Vec2 anchorOffset() const;
-  void SetAnchoredPosition(Vec2 position);
+  void SetAnchorOffset(Vec2 position);
 
   // The rectangle in the object's local space.
   Rect rect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }

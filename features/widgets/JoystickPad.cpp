@@ -35,8 +35,8 @@ void JoystickPad::SetJoyScale(float scale, const engine::UiRect& area) {
   _joyScale = scale;
   const float bg = 2.0f * _joyMoveRadius * scale;
   const float handle = 2.0f * _joystickRadius * _joyScale;
-  if (engine::UiRect* rect = _bgRectTrans.Get()) rect->SetSizeDelta({bg, bg});
-  if (engine::UiRect* rect = _handleRectTrans.Get()) rect->SetSizeDelta({handle, handle});
+  if (engine::UiRect* rect = _bgRectTrans.Get()) rect->SetRectSize({bg, bg});
+  if (engine::UiRect* rect = _handleRectTrans.Get()) rect->SetRectSize({handle, handle});
   const float r = static_cast<float>(_limitRangeOffset + static_cast<int>(_joyMoveRadius * _joyScale) / 2);
   const engine::Rect bounds = area.rect();
   areaOrigin_ = bounds.min();

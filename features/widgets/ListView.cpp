@@ -86,7 +86,7 @@ void ListView::SetLength(engine::SceneObject& item, float length) const {
   if (!rect) return;
   engine::Vec2 size = rect->rectSize();
   (vertical() ? size.y : size.x) = length;
-  rect->SetSizeDelta(size);
+  rect->SetRectSize(size);
 }
 
 float ListView::ContentLength() const {
@@ -104,7 +104,7 @@ void ListView::SetContentLength(float length) {
   if (engine::ScrollView* scroll = _scrollRect.Get(); scroll && scroll->content() == rect) {
     scroll->SetContentSize(size);
   } else {
-    rect->SetSizeDelta(size);
+    rect->SetRectSize(size);
   }
 }
 

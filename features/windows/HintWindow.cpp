@@ -34,11 +34,11 @@ void HintWindow::ClearMsg() {
 void HintWindow::ShowHint(std::string_view titleStr, engine::Vec2 pos) {
   engine::Text* label = mArtWin ? mArtWin->mTxtContent.Get() : nullptr;
   if (label) label->SetText(titleStr);
-  const float w = (label ? label->rectTransform().rectSize().x : 0.0f) + 10.0f;
+  const float w = (label ? label->uiRect().rectSize().x : 0.0f) + 10.0f;
   engine::Log::Info(engine::Culture::Format("ShowHint pos:{0}, uiWidth:{1}", PointText(pos), w));
   const float half = w * 0.5f;
   float x = std::max(pos.x, half - kHalfBand);
   x = std::min(x, kHalfBand - half);
-  if (engine::UiRect* content = mArtWin ? mArtWin->mContent.Get() : nullptr) content->SetAnchoredPosition({x, pos.y});
+  if (engine::UiRect* content = mArtWin ? mArtWin->mContent.Get() : nullptr) content->SetAnchorOffset({x, pos.y});
   OpenWindow();
 }

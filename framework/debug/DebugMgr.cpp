@@ -104,7 +104,7 @@ engine::Text* DebugMgr::MakeLabel(engine::SceneObject& trans) {
   copy.SetLayer(source.layer());
   copy.SetLocalScale(source.localScale());
   engine::Text& label = copy.AddComponent<engine::Text>();
-  label.SetRaycastTarget(original->pointerTarget());
+  label.SetPointerTarget(original->pointerTarget());
   mLabels.push_back({engine::Ref<engine::SceneObject>(trans), engine::Ref<engine::Text>(label)});
   return &label;
 }

@@ -19,7 +19,7 @@ constexpr float kDegToRad = 0.017453292f;
 float Cos(float r) { return static_cast<float>(std::cos(static_cast<double>(r))); }
 float Sin(float r) { return static_cast<float>(std::sin(static_cast<double>(r))); }
 
-// Quaternions as four-vectors.
+// Quats as four-vectors.
 float Dot4(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 Quat Scale4(Quat q, float s) { return {q.x * s, q.y * s, q.z * s, q.w * s}; }
 // The unit four-vector along q; shorter than 1e-5 gives zero.

@@ -1,11 +1,15 @@
 #include "park/model/ParkDataCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Culture.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/Log.h"
+#include "park/economy/MainTaskInfo.h"
+#include "park/economy/RefTask.h"
+#include "park/economy/RefVault.h"
 #include "park/model/RefFactory.h"
 #include "park/model/RefProducer.h"
 #include "shell/GameLaunch.h"
@@ -25,8 +29,9 @@ class Problems {
   int count_ = 0;
 };
 
-std::string Cell(const RefFactory& row, std::string_view column) {
-  return engine::Culture::Format("{0} row {1} column {2}", RefFactory::kTablePath, row.line, column);
+template <typename Row>
+std::string Cell(const Row& row, std::string_view column) {
+  return engine::Culture::Format("{0} row {1} column {2}", Row::kTablePath, row.line, column);
 }
 
 void CheckRow(const RefFactory& row, Problems& problems) {
@@ -49,6 +54,58 @@ void CheckRow(const RefFactory& row, Problems& problems) {
   if (!std::isfinite(row.UnlockCost) || row.UnlockCost < 0.0f) {
     problems.Add(Cell(row, "UnlockCost") + ": " + engine::Culture::FormatFloat(row.UnlockCost) +
                  " is not a cost of 0 or more");
+  }
+}
+
+bool IsPriceTask(TaskType taskType) {
+  return taskType == TaskType::UpTotalPrice || (taskType >= TaskType::UpPriceA && taskType <= TaskType::UpPriceE);
+}
+
+void CheckTask(const RefTask& task, Problems& problems) {
+  const auto* park = RefFactory::cacheMap.Find(task.FacID);
+  if (!park) {
+    problems.Add(engine::Culture::Format("{0}: park {1} does not exist", Cell(task, "FacID"), task.FacID));
+  } else if (const auto block = MainTaskInfo::TargetBlock(task.TaskType)) {
+    const auto& types = (*park)->ProducerTypes;
+    if (std::find(types.begin(), types.end(), *block) == types.end()) {
+      problems.Add(engine::Culture::Format("{0}: park {1} lists no block {2}", Cell(task, "TaskType"), task.FacID,
+                                           engine::EnumName(*block)));
+    }
+  }
+  const bool adds = task.TaskType == TaskType::AddCustomer || task.TaskType == TaskType::AddCashier;
+  if ((adds && task.Val < 1) || (IsPriceTask(task.TaskType) && task.Val < 2)) {
+    problems.Add(engine::Culture::Format("{0}: {1} is below {2}", Cell(task, "Val"), task.Val, adds ? 1 : 2));
+  }
+  if (!std::isfinite(task.Cost) || task.Cost < 0.0f) {
+    problems.Add(Cell(task, "Cost") + ": " + engine::Culture::FormatFloat(task.Cost) + " is not a cost of 0 or more");
+  }
+}
+
+void CheckTasks(int parks, Problems& problems) {
+  for (const auto& [index, task] : RefTask::cacheMap) CheckTask(*task, problems);
+  for (int park = 1; park <= parks; ++park) {
+    bool hasTask = false;
+    for (const auto& [index, task] : RefTask::cacheMap) hasTask = hasTask || task->FacID == park;
+    if (!hasTask) problems.Add(engine::Culture::Format("{0}: park {1} has no task", RefTask::kTablePath, park));
+  }
+}
+
+void CheckVaults(Problems& problems) {
+  const auto& table = engine::EnumTableFor<VaultType>();
+  for (std::size_t i = 0; i < table.Count(); ++i) {
+    const VaultType vaultType = table.ValueAt(i);
+    int rows = 0;
+    for (const auto& [index, vault] : RefVault::cacheMap) rows += vault->VaultType == vaultType ? 1 : 0;
+    if (rows != 1) {
+      problems.Add(engine::Culture::Format("{0} column VaultType: {1} rows for vault {2}, one is needed",
+                                           RefVault::kTablePath, rows, table.NameAt(i)));
+    }
+  }
+  for (const auto& [index, vault] : RefVault::cacheMap) {
+    if (!std::isfinite(vault->Cost) || vault->Cost < 0.0) {
+      problems.Add(Cell(*vault, "Cost") + ": " + engine::Culture::FormatDouble(vault->Cost) +
+                   " is not a cost of 0 or more");
+    }
   }
 }
 
@@ -86,6 +143,8 @@ int CheckParkData(const GameLaunch* launch) {
                                            RefFactory::kTablePath, index, maxIndex));
     }
   }
+  CheckTasks(maxIndex, problems);
+  CheckVaults(problems);
   if (launch) CheckLaunch(*launch, maxIndex, problems);
   return problems.Count();
 }

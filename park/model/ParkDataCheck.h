@@ -1,6 +1,6 @@
 #pragma once
-// The data check of the park tables and the launcher's park data, run once they have loaded: one error
-// line per problem, naming the table, row and column (or the launcher's field).
+// The data check of the park, task and vault tables and the launcher's park data, run once they have
+// loaded: one error line per problem, naming the table, row and column (or the launcher's field).
 
 namespace Tidewell {
 

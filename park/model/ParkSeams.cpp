@@ -32,9 +32,10 @@ class NeutralSkins final : public ISkinReads {
   double GetGlobalBuffVal(SkinGrade, double) const override { return 0.0; }
 };
 
-class NeutralCalls final : public IShopCalls, public IFlyCalls, public IRateCalls {
+class NeutralCalls final : public IShopCalls, public IFlyCalls, public IRateCalls, public IBoxCalls {
  public:
   void SetFreeNum(int, int) override {}
+  void FixedSmallBox() override {}
   void SetCheckAddHero(std::function<bool()>) override {}
   void TryShowRateWindow(bool) override {}
 };
@@ -50,6 +51,7 @@ struct Installed {
   IShopCalls* shop = &neutralCalls;
   IFlyCalls* fly = &neutralCalls;
   IRateCalls* rate = &neutralCalls;
+  IBoxCalls* box = &neutralCalls;
 };
 
 Installed& Seams() {
@@ -71,6 +73,7 @@ ISkinReads& ParkSeams::Skins() { return *Seams().skins; }
 IShopCalls& ParkSeams::Shop() { return *Seams().shop; }
 IFlyCalls& ParkSeams::Fly() { return *Seams().fly; }
 IRateCalls& ParkSeams::Rate() { return *Seams().rate; }
+IBoxCalls& ParkSeams::Box() { return *Seams().box; }
 
 void ParkSeams::Install(IBoostReads* boosts) { Put<IBoostReads>(Seams().boosts, boosts, &Seams().neutralBoosts); }
 void ParkSeams::Install(IVaultReads* vaults) { Put<IVaultReads>(Seams().vaults, vaults, &Seams().neutralVaults); }
@@ -78,6 +81,7 @@ void ParkSeams::Install(ISkinReads* skins) { Put<ISkinReads>(Seams().skins, skin
 void ParkSeams::Install(IShopCalls* shop) { Put<IShopCalls>(Seams().shop, shop, &Seams().neutralCalls); }
 void ParkSeams::Install(IFlyCalls* fly) { Put<IFlyCalls>(Seams().fly, fly, &Seams().neutralCalls); }
 void ParkSeams::Install(IRateCalls* rate) { Put<IRateCalls>(Seams().rate, rate, &Seams().neutralCalls); }
+void ParkSeams::Install(IBoxCalls* box) { Put<IBoxCalls>(Seams().box, box, &Seams().neutralCalls); }
 
 void ParkSeams::Reset() {
   Installed& seams = Seams();
@@ -87,6 +91,7 @@ void ParkSeams::Reset() {
   seams.shop = &seams.neutralCalls;
   seams.fly = &seams.neutralCalls;
   seams.rate = &seams.neutralCalls;
+  seams.box = &seams.neutralCalls;
 }
 
 }  // namespace Tidewell

@@ -1,8 +1,8 @@
 #pragma once
 // What the park model reads of the managers that come later (boosts, vaults, skins, shop, flying reward,
-// rate-us prompt). Each read goes through a small interface; until a manager installs itself, a neutral
+// rate-us prompt, the free box's skin draw). Each read goes through a small interface; until a manager installs itself, a neutral
 // stand-in answers as if the feature were absent: no boost, no profit buff, no vault, nothing worn, and the
-// calls into the shop, the flying reward and the rate-us prompt do nothing.
+// calls into the shop, the flying reward, the rate-us prompt and the box draw do nothing.
 
 #include <functional>
 #include <optional>
@@ -67,6 +67,14 @@ class IRateCalls {
   virtual void TryShowRateWindow(bool force) = 0;
 };
 
+class IBoxCalls {
+ public:
+  virtual ~IBoxCalls() = default;
+  // The free box: grants two random common hats and shows them; a draw that finds no skin row skips
+  // that item.
+  virtual void FixedSmallBox() = 0;
+};
+
 // The installed readers, or the neutral ones. An installed reader stays until it is replaced or reset.
 class ParkSeams {
  public:
@@ -76,6 +84,7 @@ class ParkSeams {
   static IShopCalls& Shop();
   static IFlyCalls& Fly();
   static IRateCalls& Rate();
+  static IBoxCalls& Box();
 
   // Null puts the neutral stand-in back.
   static void Install(IBoostReads* boosts);
@@ -84,6 +93,7 @@ class ParkSeams {
   static void Install(IShopCalls* shop);
   static void Install(IFlyCalls* fly);
   static void Install(IRateCalls* rate);
+  static void Install(IBoxCalls* box);
 
   // Back to the neutral stand-ins; for test fixtures.
   static void Reset();

@@ -170,7 +170,7 @@ TEST_F(SceneTest, ChangesMadeDuringAPhaseReachTheNextPhase) {
     player.Step(0.1f);
     if (c.before) c.before(parts);
     bool changed = false;
-    component(parts.first)->onUpdate = [&] {
+    component(parts.first)->onTick = [&] {
       if (!std::exchange(changed, true)) c.during(parts);
     };
     EXPECT_EQ(FrameLines(During([&] { player.Step(0.1f); })), c.thatFrame);

@@ -42,7 +42,7 @@ TEST_F(SceneTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
   engine::MainThreadQueue::Post(mark("queued callback"));
   std::size_t awaitingFreeAtEnd = 99;
   player.AddPhaseHandler(FramePhase::EndOfFrame, [&] { awaitingFreeAtEnd = engine::Scene::DestroyedAwaitingFree(); });
-  probe.onUpdate = [&] { engine::SceneObject::Create("Doomed").Destroy(); };
+  probe.onTick = [&] { engine::SceneObject::Create("Doomed").Destroy(); };
   journal.clear();
 
   player.Step(0.1f);

@@ -25,7 +25,7 @@ class Probe : public engine::Component {
 
   std::function<void()> onAwake;
   std::function<void()> onStart;
-  std::function<void()> onUpdate;
+  std::function<void()> onTick;
   std::function<void()> onDisable;
   std::function<void()> onDestroy;
 
@@ -33,7 +33,7 @@ class Probe : public engine::Component {
   void OnWake() override { Note("OnWake", onAwake); }
   void OnActivated() override { Note("OnActivated"); }
   void OnFirstFrame() override { Note("FirstFrame", onStart); }
-  void Tick() override { Note("Tick", onUpdate); }
+  void Tick() override { Note("Tick", onTick); }
   void LateTick() override { Note("LateTick"); }
   void OnDeactivated() override { Note("OnDeactivated", onDisable); }
   void OnFreed() override { Note("OnFreed", onDestroy); }

@@ -104,7 +104,7 @@ TEST_F(SceneTest, ObjectsAddedOrDestroyedDuringAFrame) {
   engine::Event<> event;
   Probe* late = nullptr;
   bool spawned = false;
-  spawn.onUpdate = [&] {
+  spawn.onTick = [&] {
     if (std::exchange(spawned, true)) return;
     SceneObject& born = SceneObject::Create("Born");
     late = &born.AddComponent<Probe>(journal);
@@ -133,7 +133,7 @@ TEST_F(SceneTest, HooksThatThrowAreLoggedAndTheFrameGoesOn) {
   engine::LogCapture log;
   SceneObject& bad = SceneObject::Create("Bad");
   auto& thrower = bad.AddComponent<Probe>(journal);
-  thrower.onUpdate = [] { throw std::runtime_error("boom"); };
+  thrower.onTick = [] { throw std::runtime_error("boom"); };
   SceneObject::Create("Good").AddComponent<Probe>(journal);
   player.Step(0.1f);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Bad (scenetest.Probe) Tick failed: boom"));

@@ -35,7 +35,7 @@ class FeatureTest : public ShippedWindowTest {
                                        engine::Vec2 size, bool image = false) {
     engine::SceneObject& object = engine::SceneObject::Create(name, parent);
     object.SetLocalPosition({center.x, center.y, 0.0f});
-    object.AddComponent<engine::UiRect>().SetSizeDelta(size);
+    object.AddComponent<engine::UiRect>().SetRectSize(size);
     if (image) object.AddComponent<engine::Image>();
     return object;
   }

@@ -4,9 +4,12 @@
 #include "engine/resources/Resources.h"
 #include "framework/debug/DebugMgr.h"
 #include "framework/events/EventManager.h"
+#include "park/economy/MainTaskMgr.h"
+#include "park/economy/VaultMgr.h"
 #include "park/model/CoinMgr.h"
 #include "park/model/FactoryDataMgr.h"
 #include "park/model/FactoryMgr.h"
+#include "park/model/ParkSeams.h"
 #include "shell/GameLaunch.h"
 #include "shell/ShellFixture.h"
 #include "shell/StartupScene.h"
@@ -41,6 +44,22 @@ TEST_F(ParkStartupTest, StartUpBuildsTheParksAndHandsTheirWalletsToTheWallet) {
   EXPECT_EQ(Store().GetString("Fac_1_RobotIDs"), "1,2,3");
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Refdata"));
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "GameLaunch"));
+}
+
+TEST_F(ParkStartupTest, StartUpLoadsTheTasksAndTheVaultsAndTheParksReadTheVaults) {
+  engine::LogCapture log;
+  Boot();
+  const Tidewell::MainTaskMgr* tasks = Tidewell::MainTaskMgr::Instance();
+  ASSERT_NE(tasks, nullptr);
+  EXPECT_EQ(tasks->mMainTaskInfos().Size(), 5u);
+  ASSERT_NE(tasks->FirstTaskOfFacID(1), nullptr);
+  Tidewell::VaultMgr* vaults = Tidewell::VaultMgr::Instance();
+  ASSERT_NE(vaults, nullptr);
+  EXPECT_EQ(vaults->mItemCount(), 11);
+  EXPECT_TRUE(Tidewell::ParkSeams::Vaults().IsEnabled());
+  EXPECT_EQ(Tidewell::ParkSeams::Vaults().ChangeEventsOf(Tidewell::VaultType::BoostMulti).size(), 2u);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Refdata/Task"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Refdata/Vault"));
 }
 
 // The frame tick carries the wallet's summary; the model's tick itself stays quiet.

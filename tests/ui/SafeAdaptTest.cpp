@@ -32,7 +32,7 @@ TEST_F(SafeAdaptTest, MovesElementsDownOnlyOnTallScreensOfOldAndroid) {
     engine::SystemInfo::SetOperatingSystem(c.os);
     engine::Screen::SetSize(c.width, c.height);
     engine::SceneObject& object = engine::SceneObject::Create("bar");
-    object.AddComponent<engine::UiRect>().SetAnchoredPosition({5.0f, 100.0f});
+    object.AddComponent<engine::UiRect>().SetAnchorOffset({5.0f, 100.0f});
     const SafeAdapt& adapt = object.AddComponent<SafeAdapt>();
     EXPECT_EQ(object.localPosition().y, c.y) << c.os << " " << c.width << "x" << c.height;
     EXPECT_EQ(object.localPosition().x, 5.0f);

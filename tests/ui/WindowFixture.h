@@ -142,7 +142,7 @@ class WindowTest : public ::testing::Test {
     engine::SceneObject& root = engine::SceneObject::Create(objectName);
     root.SetActive(spec.activeTemplate);
     root.SetLocalPosition({540.0f, 960.0f, 0.0f});
-    root.AddComponent<engine::UiRect>().SetSizeDelta({1080.0f, 1920.0f});
+    root.AddComponent<engine::UiRect>().SetRectSize({1080.0f, 1920.0f});
     root.AddComponent<engine::Image>();
     if (spec.withInfo) {
       auto& info = root.AddComponent<TQArt::WindowInfo>();
@@ -158,7 +158,7 @@ class WindowTest : public ::testing::Test {
     const auto button = [&root](const char* name, engine::Vec2 at) -> engine::Button& {
       engine::SceneObject& object = engine::SceneObject::Create(name, &root);
       object.SetLocalPosition({at.x - 540.0f, at.y - 960.0f, 0.0f});
-      object.AddComponent<engine::UiRect>().SetSizeDelta({120.0f, 80.0f});
+      object.AddComponent<engine::UiRect>().SetRectSize({120.0f, 80.0f});
       object.AddComponent<engine::Image>();
       return object.AddComponent<engine::Button>();
     };

@@ -25,10 +25,10 @@ void BaseWindow::CallInit() {
 
 void BaseWindow::OnWake() {
   CallInit();
-  EnsureCanvasGroup();
+  EnsureFadeGroup();
 }
 
-engine::FadeGroup& BaseWindow::EnsureCanvasGroup() {
+engine::FadeGroup& BaseWindow::EnsureFadeGroup() {
   if (!canvasGroup) {
     engine::FadeGroup* found = GetComponent<engine::FadeGroup>();
     canvasGroup = found ? found : &sceneObject().AddComponent<engine::FadeGroup>();
@@ -86,14 +86,14 @@ void BaseWindow::PlayOpenAnim() {
       tracked = &engine::Tweens::Scale(object, 1.0f, time);
       break;
     case OpenAnimType::Alpha:
-      EnsureCanvasGroup().SetAlpha(0.0f);
-      tracked = &engine::Tweens::Fade(EnsureCanvasGroup(), 1.0f, time);
+      EnsureFadeGroup().SetAlpha(0.0f);
+      tracked = &engine::Tweens::Fade(EnsureFadeGroup(), 1.0f, time);
       break;
     case OpenAnimType::ScaleAndAlpha:
-      EnsureCanvasGroup().SetAlpha(0.0f);
+      EnsureFadeGroup().SetAlpha(0.0f);
       object.SetLocalScale(engine::Vec3::Zero());
       tracked = &engine::Tweens::Scale(object, 1.0f, time);
-      engine::Tweens::Fade(EnsureCanvasGroup(), 1.0f, time).UseRealTime();
+      engine::Tweens::Fade(EnsureFadeGroup(), 1.0f, time).UseRealTime();
       break;
     case OpenAnimType::Custom:
       engine::Log::Error("未实现");
@@ -124,11 +124,11 @@ void BaseWindow::PlayCloseAnim() {
       tracked = &engine::Tweens::Scale(object, 0.0f, time);
       break;
     case OpenAnimType::Alpha:
-      tracked = &engine::Tweens::Fade(EnsureCanvasGroup(), 0.0f, time);
+      tracked = &engine::Tweens::Fade(EnsureFadeGroup(), 0.0f, time);
       break;
     case OpenAnimType::ScaleAndAlpha:
       tracked = &engine::Tweens::Scale(object, 0.0f, time);
-      engine::Tweens::Fade(EnsureCanvasGroup(), 0.0f, time).UseRealTime();
+      engine::Tweens::Fade(EnsureFadeGroup(), 0.0f, time).UseRealTime();
       break;
     case OpenAnimType::Custom:
       engine::Log::Error("未实现");

@@ -66,7 +66,7 @@ class BaseWindow : public engine::Component {
   void OnWake() override;
 
  private:
-  engine::FadeGroup& EnsureCanvasGroup();
+  engine::FadeGroup& EnsureFadeGroup();
   // Runs `done` (OnOpen or OnClose) when the tween ends, on unscaled time, or at once without a tween.
   void Track(engine::Tween* tracked, void (BaseWindow::*done)());
 };

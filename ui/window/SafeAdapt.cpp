@@ -50,5 +50,5 @@ void SafeAdapt::OnWake() {
     engine::Log::Error("RectTransfrom is null!");
     return;
   }
-  if (device == Device::PhoneX) rect->SetAnchoredPosition(rect->anchorOffset() + engine::Vec2{0.0f, AdaptMoveY});
+  if (device == Device::PhoneX) rect->SetAnchorOffset(rect->anchorOffset() + engine::Vec2{0.0f, AdaptMoveY});
 }

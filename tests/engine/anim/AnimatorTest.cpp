@@ -103,7 +103,7 @@ TEST_F(AnimatorTest, SpeedScalesNormalisedTimeOnScaledOrUnscaledTime) {
   engine::Time::SetClockRate(0.0f);
   player.Step(0.5f);
   EXPECT_FLOAT_EQ(animator.normalizedTime(), 2.0f) << "frozen at time scale 0";
-  animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+  animator.SetTimeMode(engine::AnimatorTimeMode::RealTime);
   player.Step(0.5f);
   EXPECT_FLOAT_EQ(animator.normalizedTime(), 2.5f);
 }

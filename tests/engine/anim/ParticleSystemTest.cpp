@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kEffect = R"({"name": "Fx", "components": [{"type": "engine.ParticleSystem",
   "fields": {"duration": 1, "looping": false, "startLifetime": 0.5}}],
   "children": [{"name": "Sparks", "components": [{"type": "engine.ParticleSystem",
-    "fields": {"duration": 2, "looping": true, "startLifetime": 1, "playOnAwake": false}}]}]})";
+    "fields": {"duration": 2, "looping": true, "startLifetime": 1, "playOnWake": false}}]}]})";
 
 class ParticleSystemTest : public animtest::AnimTest {
  protected:

@@ -46,9 +46,9 @@ class Recorder : public engine::Component,
   std::vector<std::string>& journal_;
 };
 
-class EventSystemTest : public uitest::UiTest {};
+class PointerRouterTest : public uitest::UiTest {};
 
-TEST_F(EventSystemTest, RaycastFindsTheTopmostHittableWidget) {
+TEST_F(PointerRouterTest, RaycastFindsTheTopmostHittableWidget) {
   SceneObject& low = MakeCanvas("low", 0);
   SceneObject& high = MakeCanvas("high", 5);
   SceneObject& back = MakeImage("back", low, {100, 100}, {200, 200});
@@ -73,19 +73,19 @@ TEST_F(EventSystemTest, RaycastFindsTheTopmostHittableWidget) {
   front.SetActive(false);
   EXPECT_EQ(PointerRouter::CastRay({100, 100}), &back);
   front.SetActive(true);
-  front.GetComponent<engine::Image>()->SetRaycastTarget(false);
+  front.GetComponent<engine::Image>()->SetPointerTarget(false);
   EXPECT_EQ(PointerRouter::CastRay({100, 100}), &back);
   back.GetComponent<engine::Image>()->SetEnabled(false);
   EXPECT_EQ(PointerRouter::CastRay({20, 20}), nullptr);
   EXPECT_EQ(PointerRouter::CastRay({150, 100}), &child);
-  overlay.AddComponent<engine::FadeGroup>().SetBlocksRaycasts(false);
+  overlay.AddComponent<engine::FadeGroup>().SetBlocksPointer(false);
   EXPECT_EQ(PointerRouter::CastRay({300, 300})->name(), "under");
   high.SetLocalScale({0.0f, 0.0f, 0.0f});
   later.SetActive(false);
   EXPECT_EQ(PointerRouter::CastRay({300, 300}), nullptr);
 }
 
-TEST_F(EventSystemTest, WidgetsTurnedOffAndOnInAnyOrderStayHittable) {
+TEST_F(PointerRouterTest, WidgetsTurnedOffAndOnInAnyOrderStayHittable) {
   SceneObject& canvas = MakeCanvas("c", 0);
   std::vector<SceneObject*> widgets;
   for (int i = 0; i < 6; ++i) widgets.push_back(&MakeImage("w" + std::to_string(i), canvas, {100.0f * i + 50, 50}, {80, 80}));
@@ -109,7 +109,7 @@ TEST_F(EventSystemTest, WidgetsTurnedOffAndOnInAnyOrderStayHittable) {
   EXPECT_EQ(hittable(), "110111");
 }
 
-TEST_F(EventSystemTest, RaycastFollowsParentMovesAndScales) {
+TEST_F(PointerRouterTest, RaycastFollowsParentMovesAndScales) {
   SceneObject& canvas = MakeCanvas("c", 0);
   SceneObject& panel = MakeRect("panel", canvas, {500, 500}, {400, 400});
   SceneObject& icon = MakeImage("icon", panel, {100, 0}, {40, 40});
@@ -121,7 +121,7 @@ TEST_F(EventSystemTest, RaycastFollowsParentMovesAndScales) {
   EXPECT_EQ(PointerRouter::CastRay({500, 700}), &icon);
 }
 
-TEST_F(EventSystemTest, ClickReachesTheButtonUnderALabelOnlyWhileUsable) {
+TEST_F(PointerRouterTest, ClickReachesTheButtonUnderALabelOnlyWhileUsable) {
   SceneObject& canvas = MakeCanvas("c", 0);
   SceneObject& object = MakeImage("btn", canvas, {100, 100}, {100, 60});
   auto& button = object.AddComponent<engine::Button>();
@@ -153,7 +153,7 @@ TEST_F(EventSystemTest, ClickReachesTheButtonUnderALabelOnlyWhileUsable) {
   EXPECT_EQ(clicks, 3);
 }
 
-TEST_F(EventSystemTest, PressReleaseEnterExitAndClickOrder) {
+TEST_F(PointerRouterTest, PressReleaseEnterExitAndClickOrder) {
   SceneObject& canvas = MakeCanvas("c", 0);
   SceneObject& a = MakeImage("a", canvas, {100, 100}, {100, 100});
   SceneObject& b = MakeImage("b", canvas, {300, 100}, {100, 100});
@@ -180,7 +180,7 @@ TEST_F(EventSystemTest, PressReleaseEnterExitAndClickOrder) {
   EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(EventSystemTest, ClickCountUsesUnscaledTime) {
+TEST_F(PointerRouterTest, ClickCountUsesUnscaledTime) {
   SceneObject& canvas = MakeCanvas("c", 0);
   SceneObject& a = MakeImage("a", canvas, {100, 100}, {100, 100});
   SceneObject& b = MakeImage("b", canvas, {300, 100}, {100, 100});
@@ -201,7 +201,7 @@ TEST_F(EventSystemTest, ClickCountUsesUnscaledTime) {
   EXPECT_EQ(tapAfter(0.1f, {100, 100}), "a.click1");
 }
 
-TEST_F(EventSystemTest, DragStartsPastTheThresholdAndTakesOverThePress) {
+TEST_F(PointerRouterTest, DragStartsPastTheThresholdAndTakesOverThePress) {
   SceneObject& canvas = MakeCanvas("c", 0);
   SceneObject& area = MakeImage("area", canvas, {500, 500}, {1000, 1000});
   std::vector<std::string> journal;
@@ -222,7 +222,7 @@ TEST_F(EventSystemTest, DragStartsPastTheThresholdAndTakesOverThePress) {
   EXPECT_EQ(dragger.lastDelta, (Vec2{10, 10}));
 }
 
-TEST_F(EventSystemTest, ToggleFlipsAndReports) {
+TEST_F(PointerRouterTest, ToggleFlipsAndReports) {
   SceneObject& canvas = MakeCanvas("c", 0);
   SceneObject& object = MakeImage("t", canvas, {100, 100}, {50, 50});
   auto& toggle = object.AddComponent<engine::Toggle>();
@@ -236,7 +236,7 @@ TEST_F(EventSystemTest, ToggleFlipsAndReports) {
   EXPECT_TRUE(toggle.isOn());
 }
 
-TEST_F(EventSystemTest, ThePlayersInputPhaseRoutesTheFedPointerBeforeWorldTaps) {
+TEST_F(PointerRouterTest, ThePlayersInputPhaseRoutesTheFedPointerBeforeWorldTaps) {
   engine::Input::Reset();
   // A player answers the pointer's over-UI test with the event system.
   engine::Player game;
@@ -258,7 +258,7 @@ TEST_F(EventSystemTest, ThePlayersInputPhaseRoutesTheFedPointerBeforeWorldTaps) 
   engine::Input::Reset();
 }
 
-TEST_F(EventSystemTest, TapObjectReportsACoveredWidget) {
+TEST_F(PointerRouterTest, TapObjectReportsACoveredWidget) {
   SceneObject& canvas = MakeCanvas("c", 0);
   SceneObject& object = MakeImage("btn", canvas, {100, 100}, {50, 50});
   int clicks = 0;

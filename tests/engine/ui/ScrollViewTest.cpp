@@ -138,7 +138,7 @@ class ScrollViewTest : public uitest::UiTest {
       EXPECT_EQ(row.shown, index * 10);
       EXPECT_TRUE(row.root()->IsActiveSelf());
       // The viewport's top edge is at y 500; the content starts `offset` above it.
-      const Vec2 centre = row.rectTransform()->ScreenCenter();
+      const Vec2 centre = row.uiRect()->ScreenCenter();
       EXPECT_FLOAT_EQ(centre.y, 500.0f + offset - (static_cast<float>(index) + 0.5f) * itemSize);
       EXPECT_FLOAT_EQ(centre.x, 200.0f);
     }
@@ -328,9 +328,9 @@ TEST_F(ScrollViewTest, GridCellsFillLinesFromTheStartEdge) {
     const RowHolder* cell = grid.FindVisible(e.index);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->shown, e.index * 10);
-    EXPECT_EQ(cell->rectTransform()->rectSize(), (Vec2{100.0f, 120.0f}));
-    EXPECT_FLOAT_EQ(cell->rectTransform()->ScreenCenter().x, e.centre.x);
-    EXPECT_FLOAT_EQ(cell->rectTransform()->ScreenCenter().y, e.centre.y);
+    EXPECT_EQ(cell->uiRect()->rectSize(), (Vec2{100.0f, 120.0f}));
+    EXPECT_FLOAT_EQ(cell->uiRect()->ScreenCenter().x, e.centre.x);
+    EXPECT_FLOAT_EQ(cell->uiRect()->ScreenCenter().y, e.centre.y);
   }
   // ScrollTo brings an item's line to the top: the content is only 50 longer than the viewport.
   grid.ScrollTo(9);
@@ -340,7 +340,7 @@ TEST_F(ScrollViewTest, GridCellsFillLinesFromTheStartEdge) {
 TEST_F(ScrollViewTest, AHorizontalGridRunsLeftToRightInColumnsOfItsLines) {
   // The content hangs from the viewport's left edge.
   contentRect->SetPivot({0.0f, 0.5f});
-  contentRect->SetSizeDelta({0.0f, 500.0f});
+  contentRect->SetRectSize({0.0f, 500.0f});
   contentRect->sceneObject().SetLocalPosition({-200.0f, 0.0f, 0.0f});
   engine::ScrollViewGridParams params;
   params.content = contentRect;
@@ -359,12 +359,12 @@ TEST_F(ScrollViewTest, AHorizontalGridRunsLeftToRightInColumnsOfItsLines) {
   // Item 3 is the second cell of the second column.
   const RowHolder* cell = grid.FindVisible(3);
   ASSERT_NE(cell, nullptr);
-  EXPECT_FLOAT_EQ(cell->rectTransform()->ScreenCenter().x, 180.0f + 75.0f);
-  EXPECT_FLOAT_EQ(cell->rectTransform()->ScreenCenter().y, 500.0f - 210.0f - 100.0f);
+  EXPECT_FLOAT_EQ(cell->uiRect()->ScreenCenter().x, 180.0f + 75.0f);
+  EXPECT_FLOAT_EQ(cell->uiRect()->ScreenCenter().y, 500.0f - 210.0f - 100.0f);
   // Dragging to the left scrolls on: columns 1 to 3 are in sight, 0 and 4 keep their views as the margin.
   Drag({390.0f, 250.0f}, {-300.0f, 0.0f}, 3);
   EXPECT_FLOAT_EQ(grid.scrollView()->scrollOffset().x, 300.0f);
-  EXPECT_FLOAT_EQ(grid.FindVisible(3)->rectTransform()->ScreenCenter().x, 180.0f + 75.0f - 300.0f);
+  EXPECT_FLOAT_EQ(grid.FindVisible(3)->uiRect()->ScreenCenter().x, 180.0f + 75.0f - 300.0f);
   EXPECT_EQ(grid.GetVisible(0).itemIndex(), 0);
   EXPECT_EQ(grid.GetVisible(grid.visibleCount() - 1).itemIndex(), 8);
 }
@@ -372,7 +372,7 @@ TEST_F(ScrollViewTest, AHorizontalGridRunsLeftToRightInColumnsOfItsLines) {
 TEST_F(ScrollViewTest, AScrollViewClampsItsOffsetAndKeepsItAcrossAResize) {
   auto& view = list->AddComponent<ScrollView>();
   view.SetContent(contentRect);
-  contentRect->SetSizeDelta({400.0f, 1500.0f});
+  contentRect->SetRectSize({400.0f, 1500.0f});
   std::vector<Vec2> heard;
   view.onValueChanged.Add([&](Vec2 offset) { heard.push_back(offset); });
   EXPECT_EQ(view.maxScrollOffset(), (Vec2{0.0f, 1000.0f}));

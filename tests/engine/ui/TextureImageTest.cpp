@@ -17,14 +17,14 @@ using engine::SceneObject;
 
 namespace {
 
-class RawImageTest : public uitest::UiTest {
+class TextureImageTest : public uitest::UiTest {
  protected:
   void TearDown() override {
     engine::Template::ClearCache();
     UiTest::TearDown();
   }
 
-  static TextureImage& MakeRawImage(const std::string& name, SceneObject& parent, engine::Vec2 size) {
+  static TextureImage& MakeTextureImage(const std::string& name, SceneObject& parent, engine::Vec2 size) {
     return MakeRect(name, parent, {0, 0}, size).AddComponent<TextureImage>();
   }
 };
@@ -33,7 +33,7 @@ class RawImageTest : public uitest::UiTest {
 
 // A template names the texture, the UV rectangle and the graphic's fields; the copy keeps them, and a
 // raw image without a texture reads as none.
-TEST_F(RawImageTest, ATemplateGivesTheTextureAndUvRect) {
+TEST_F(TextureImageTest, ATemplateGivesTheTextureAndUvRect) {
   engine::LogCapture log;
   const auto original = engine::Template::Parse(R"({"name": "Backdrop", "components": [
       {"type": "engine.Canvas"}],
@@ -65,7 +65,7 @@ TEST_F(RawImageTest, ATemplateGivesTheTextureAndUvRect) {
   EXPECT_EQ(plain.color(), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
 }
 
-TEST_F(RawImageTest, FieldsThatDoNotFitAreReportedAndKeepTheirValue) {
+TEST_F(TextureImageTest, FieldsThatDoNotFitAreReportedAndKeepTheirValue) {
   engine::LogCapture log;
   const auto original = engine::Template::Parse(R"({"name": "Bad", "components": [
       {"type": "engine.TextureImage", "fields": {"texture": "park_bg", "uvRect": {"x": "left", "w": 1}}}]})",
@@ -79,9 +79,9 @@ TEST_F(RawImageTest, FieldsThatDoNotFitAreReportedAndKeepTheirValue) {
 }
 
 // Setting a texture copies it; null clears it.
-TEST_F(RawImageTest, SetTextureCopiesAndNullClears) {
+TEST_F(TextureImageTest, SetTextureCopiesAndNullClears) {
   SceneObject& canvas = MakeCanvas("Canvas", 0);
-  TextureImage& image = MakeRawImage("Picture", canvas, {10, 10});
+  TextureImage& image = MakeTextureImage("Picture", canvas, {10, 10});
   {
     const engine::Texture passing{"park_bg", 4, 4, "Tidewell/Textures/park_bg.bmp"};
     image.SetTexture(&passing);
@@ -94,16 +94,16 @@ TEST_F(RawImageTest, SetTextureCopiesAndNullClears) {
 
 // Raw images are drawn in the hierarchy's order among the other widgets, faded by their groups; disabled
 // or inactive ones are left out.
-TEST_F(RawImageTest, RawImagesComeInDrawingOrderWithTheOtherWidgets) {
+TEST_F(TextureImageTest, RawImagesComeInDrawingOrderWithTheOtherWidgets) {
   SceneObject& canvas = MakeCanvas("Canvas", 0);
-  TextureImage& backdrop = MakeRawImage("Backdrop", canvas, {1080, 1920});
+  TextureImage& backdrop = MakeTextureImage("Backdrop", canvas, {1080, 1920});
   MakeRect("Title", backdrop.sceneObject(), {0, 0}, {200, 50}).AddComponent<engine::Text>();
   MakeImage("Button", canvas, {0, 0}, {100, 100});
   SceneObject& faded = MakeRect("Faded", canvas, {0, 0}, {10, 10});
   faded.AddComponent<engine::FadeGroup>().SetAlpha(0.5f);
-  MakeRawImage("Overlay", faded, {10, 10});
-  MakeRawImage("Off", canvas, {10, 10}).SetEnabled(false);
-  MakeRawImage("Asleep", canvas, {10, 10}).sceneObject().SetActive(false);
+  MakeTextureImage("Overlay", faded, {10, 10});
+  MakeTextureImage("Off", canvas, {10, 10}).SetEnabled(false);
+  MakeTextureImage("Asleep", canvas, {10, 10}).sceneObject().SetActive(false);
 
   std::vector<engine::WidgetDraw> widgets;
   engine::Renderer::CollectWidgets(*canvas.GetComponent<engine::Canvas>(), widgets);

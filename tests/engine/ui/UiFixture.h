@@ -27,7 +27,7 @@ class UiTest : public scenetest::SceneTest {
                                        engine::Vec2 size) {
     engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
     object.SetLocalPosition({center.x, center.y, 0.0f});
-    object.AddComponent<engine::UiRect>().SetSizeDelta(size);
+    object.AddComponent<engine::UiRect>().SetRectSize(size);
     return object;
   }
 

@@ -282,7 +282,7 @@ TEST_F(ListViewTest, TheStackLinesItemsUpFromItsStartEdgeInsideThePadding) {
     engine::SceneObject& b = Item("b");
     list.AddItem(a);
     list.AddItem(b);
-    list._content->GetComponent<engine::UiRect>()->SetSizeDelta({400.0f, 300.0f});
+    list._content->GetComponent<engine::UiRect>()->SetRectSize({400.0f, 300.0f});
     list._content->Arrange();
     EXPECT_EQ(a.localPosition().x, c.first.x);
     EXPECT_EQ(a.localPosition().y, c.first.y);

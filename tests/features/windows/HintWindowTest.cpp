@@ -39,7 +39,7 @@ TEST_F(HintWindowTest, TheBubbleStaysInsideTheBandAroundTheCentreWithItsLowerBou
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
-    Label().rectTransform().SetSizeDelta({c.textWidth, 100.0f});
+    Label().uiRect().SetRectSize({c.textWidth, 100.0f});
     hint->ShowHint("Tap {here}", {c.x, 500.0f});
     EXPECT_EQ(Bubble().x, c.placed);
     EXPECT_EQ(Bubble().y, 500.0f);
@@ -51,7 +51,7 @@ TEST_F(HintWindowTest, TheBubbleStaysInsideTheBandAroundTheCentreWithItsLowerBou
 
 TEST_F(HintWindowTest, ShowingLogsThePointAndWidthAndTheCloseButtonClosesIt) {
   engine::LogCapture log;
-  Label().rectTransform().SetSizeDelta({200.0f, 100.0f});
+  Label().uiRect().SetRectSize({200.0f, 100.0f});
   hint->ShowHint("Unlock the slide", {300.0f, -120.0f});
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ShowHint pos:(300.00, -120.00), uiWidth:210"));
   Frames(10);

@@ -27,7 +27,7 @@ class UtilUi : public ::testing::Test {
     engine::SceneObject& widget = engine::SceneObject::Create("widget", &canvas);
     widget.SetLayer(layer);
     widget.SetLocalPosition({x, y, 0});
-    widget.AddComponent<engine::UiRect>().SetSizeDelta({100, 100});
+    widget.AddComponent<engine::UiRect>().SetRectSize({100, 100});
     widget.AddComponent<engine::Image>();
     return widget;
   }
