@@ -63,7 +63,7 @@ void UnlockedUI::RefreshViews() {
   SetLabel(artView->mTxtUnitPrice, Util::ShortStr(info->UnitPrice(), true, false));
   SetLabel(artView->mTxtTime, Util::ShortStr(info->ProduceSecs(), false, false) + "s");
   if (engine::Image* progress = artView->mImgStarProgress.Get()) {
-    progress->SetFillAmount(info->mStarProgress());
+    progress->SetFillLevel(info->mStarProgress());
     SetStarLevel(info->mStarLevel(), info->mFacMaxStarLevel());
   }
 }
