@@ -19,8 +19,11 @@
 #include "park/scene/ParkResPath.h"
 #include "park/scene/Producer.h"
 #include "park/scene/ProducerBlock.h"
+#include "park/scene/SceneLook.h"
 #include "park/scene/WalkableFloor.h"
+#include "shell/DataMgr.h"
 #include "shell/GameLaunch.h"
+#include "ui/coin/FxEarnProxy.h"
 
 namespace Tidewell {
 namespace {
@@ -72,6 +75,7 @@ void Factory::SetData(FactoryInfo& info) {
 }
 
 void Factory::ClearData() {
+  ClearEarns();
   ClearAgents();
   ResetForRebuild();
   mCashierWaitDic.reset();
@@ -366,10 +370,14 @@ void Factory::OnUpgradeBlock(ProducerType producerType) {
   if (!block) return;
   block->RefreshViews();
   block->PlayUpgradeEffect();
+  block->OnUpgradeBlock();
 }
 
 void Factory::OnCoinOptChange() {
-  for (const auto& [type, block] : mProducerBlocks_) block->RefreshHint();
+  for (const auto& [type, block] : mProducerBlocks_) {
+    block->RefreshHint();
+    block->RefreshShowedUI();
+  }
 }
 
 void Factory::HideAllUI(const ProducerBlock* ignore) {
@@ -380,6 +388,42 @@ void Factory::HideAllUI(const ProducerBlock* ignore) {
 
 void Factory::PlayUnlockEffect() {
   if (engine::ParticleSystem* vfx = mUnlockVfx.Get()) vfx->Play();
+}
+
+void Factory::ShowEarn(engine::Vec3 position, double gain) {
+  const DataMgr* dataMgr = DataMgr::Instance();
+  if (!dataMgr || !dataMgr->mIsShowFlyTxt) return;
+  engine::SceneObject* text = ObjectPool::Instance().Get("Particle", "CoinFlyTxt", nullptr, false);
+  if (!text) return;
+  text->SetPosition(position + dataMgr->FlyEarnTxtOffset +
+                    engine::Random::PointInUnitSphere() * dataMgr->FlyEarnTxtRandom);
+  const float scale = dataMgr->FlyTxtBaseScale;
+  text->SetLocalScale({scale, scale, scale});
+  FaceCamera(*text);
+  FxEarnProxy* earn = text->GetComponent<FxEarnProxy>();
+  if (!earn) earn = &text->AddComponent<FxEarnProxy>();
+  earn->SetData(gain, this);
+  const bool listed = std::any_of(mEarnProxyList_.begin(), mEarnProxyList_.end(),
+                                  [earn](const engine::Ref<FxEarnProxy>& listedEarn) {
+                                    return listedEarn.Get() == earn;
+                                  });
+  if (!listed) mEarnProxyList_.emplace_back(earn);
+}
+
+void Factory::HideEarn(IFlyTxtChild& child) {
+  std::erase_if(mEarnProxyList_, [&child](const engine::Ref<FxEarnProxy>& earn) {
+    return !earn.Get() || static_cast<IFlyTxtChild*>(earn.Get()) == &child;
+  });
+}
+
+void Factory::OnFreed() { ClearEarns(); }
+
+void Factory::ClearEarns() {
+  const std::vector<engine::Ref<FxEarnProxy>> earns = std::move(mEarnProxyList_);
+  mEarnProxyList_.clear();
+  for (const engine::Ref<FxEarnProxy>& earn : earns) {
+    if (FxEarnProxy* text = earn.Get()) text->ClearData();
+  }
 }
 
 }  // namespace Tidewell

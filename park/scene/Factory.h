@@ -18,6 +18,9 @@
 #include "framework/routine/CountDown.h"
 #include "park/ProducerType.h"
 #include "park/scene/PointUsage.h"
+#include "ui/coin/FlyTxt.h"
+
+class FxEarnProxy;
 
 namespace Tidewell {
 
@@ -32,7 +35,7 @@ class ProducerBlock;
 class ProducerInfo;
 class RobotInfo;
 
-class Factory : public engine::Component {
+class Factory : public engine::Component, public IFlyTxtParent {
  public:
   // Template fields.
   engine::Ref<engine::SceneObject> mCustomerBornPoint;
@@ -94,6 +97,11 @@ class Factory : public engine::Component {
   void HideAllUI(const ProducerBlock* ignore);
   void PlayUnlockEffect();
 
+  // A floating earn text of gain over position, while the data manager shows them.
+  void ShowEarn(engine::Vec3 position, double gain);
+  void HideEarn(IFlyTxtChild& child) override;
+  std::size_t EarnCount() const { return mEarnProxyList_.size(); }
+
   bool mEnableRecylce() const { return mEnableRecylce_; }
   void SetEnableRecylce(bool enable) { mEnableRecylce_ = enable; }
   FactoryInfo* mFacInfo() const { return mFacInfo_; }
@@ -107,7 +115,12 @@ class Factory : public engine::Component {
   const std::vector<Passerby*>& mPasserbyList() const { return mPasserbyList_; }
   const Pebblekit::CountDown* SpawnCountDown() const { return mCountDown.get(); }
 
+ protected:
+  void OnFreed() override;
+
  private:
+  // The live earn texts back to the pool.
+  void ClearEarns();
   void CreateProducers();
   void CreateCashiers();
   void InitPasserby();
@@ -129,6 +142,8 @@ class Factory : public engine::Component {
   engine::OrderedMap<int, Producer*> mProducers_;
   engine::OrderedMap<ProducerType, ProducerBlock*> mProducerBlocks_;
   std::vector<Passerby*> mPasserbyList_;
+  // Held by reference: a text destroyed with its scene drops out by itself.
+  std::vector<engine::Ref<FxEarnProxy>> mEarnProxyList_;
   std::optional<PointUsage> mCashierWaitDic;
   std::optional<PointUsage> mPasserbyIdlePosDic;
 };

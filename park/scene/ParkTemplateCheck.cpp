@@ -87,6 +87,9 @@ void CheckBlock(Report& report, const ProducerBlock& block, ParkCapacity capacit
   report.Need(object, block.mReadyWalkUpPoint, "mReadyWalkUpPoint");
   report.Need(object, block.mLandingPoint, "mLandingPoint");
   report.Need(object, block.mExitBlockPoint, "mExitBlockPoint");
+  // Without its panels a block still shows and takes visitors; it cannot be unlocked or levelled up by tap.
+  if (!block.mNibBlockLockArtView) report.Add(object, "no locked panel (mNibBlockLockArtView)", false);
+  if (!block.mNibBlockUnlockArtView) report.Add(object, "no level panel (mNibBlockUnlockArtView)", false);
   if (block.mProducerType == ProducerType::C) {
     report.Need(object, block.mLandingPoint2, "mLandingPoint2");
     report.Need(object, block.mLandingPoint3, "mLandingPoint3");

@@ -1,8 +1,17 @@
 #include "park/scene/Producer.h"
 
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "framework/pool/ObjectPool.h"
+#include "framework/util/Util.h"
 #include "park/agents/Customer.h"
+#include "park/model/FactoryInfo.h"
 #include "park/model/ProducerInfo.h"
+#include "park/scene/Factory.h"
+#include "park/scene/ParkResPath.h"
+#include "park/scene/SeatTip.h"
 
 namespace Tidewell {
 
@@ -11,6 +20,7 @@ void Producer::BindFields(engine::TemplateFields& fields) {
   fields("mCustomerServePoint", mCustomerServePoint);
   fields("mCashierServePoint", mCashierServePoint);
   fields("mSlideSpline", mSlideSpline);
+  fields("mOpenDoorAni", mOpenDoorAni);
   fields("mSwimMidBlockAPoint", mSwimMidBlockAPoint);
   fields("mExitBlockAPoint1", mExitBlockAPoint1);
   fields("mExitBlockAPoint2", mExitBlockAPoint2);
@@ -39,8 +49,8 @@ void Producer::SetData(Factory& factory, ProducerInfo& producerInfo) {
   if (producerInfo.mProducerType() != ProducerType::C) return;
   engine::SceneObject* car = mPlayItem.Get();
   if (!car) return;
-  mCarInitPos = car->position();
-  if (!mCarFirstPos) mCarFirstPos = mCarInitPos;
+  if (!mCarFirstPos) mCarFirstPos = car->position();
+  mCarInitPos = *mCarFirstPos;
   if (const engine::SceneObject* target = mCarTargetPoint.Get()) car->SetPosition(target->position());
 }
 
@@ -76,6 +86,103 @@ void Producer::RemoveCashier(const Cashier& cashier) {
 
 void Producer::PlayUnlockVfx() {
   if (engine::ParticleSystem* vfx = mUnlockVfx.Get()) vfx->Play();
+}
+
+void Producer::OnClicked() {
+  if (!mProducerInfo_ || mProducerInfo_->mIsUnlocked()) return;
+  mProducerInfo_->Unlock();
+  PlayUnlockVfx();
+}
+
+SeatTip* Producer::mSeatTip() const {
+  const engine::SceneObject* container = mTipContainer.Get();
+  if (!container) return nullptr;
+  for (std::size_t i = 0; i < container->childCount(); ++i) {
+    if (SeatTip* tip = container->GetChild(i).GetComponent<SeatTip>()) return tip;
+  }
+  return nullptr;
+}
+
+void Producer::CreateTip() {
+  engine::SceneObject* container = mTipContainer.Get();
+  FactoryInfo* park = mFactory_ ? mFactory_->mFacInfo() : nullptr;
+  if (!container || !park) return;
+  const double tip = park->mTipVal();
+  if (SeatTip* bubble = mSeatTip()) {
+    bubble->IncTip(tip);
+    return;
+  }
+  engine::SceneObject* object = ObjectPool::Instance().Get(ParkResPath("Other/SeatTip"), container, false);
+  if (!object) return;
+  object->SetLocalPosition(engine::Vec3{});
+  object->SetLocalRotation(engine::Quat::Identity());
+  if (SeatTip* bubble = object->GetComponent<SeatTip>()) {
+    bubble->SetTip(tip);
+  } else {
+    engine::Log::Error("SeatTip template has no SeatTip: " + object->name());
+    ObjectPool::Instance().Recycle(object, true);
+  }
+}
+
+float Producer::SpeedMulti() const {
+  const FactoryInfo* park = mFactory_ ? mFactory_->mFacInfo() : nullptr;
+  return park ? park->mSpeedMulti() : 1.0f;
+}
+
+float Producer::mCarMoveSpeed() const { return 2.0f * SpeedMulti() * engine::Time::frameDelta(); }
+
+bool Producer::mIsCarReady() const {
+  const engine::SceneObject* car = mPlayItem.Get();
+  return car && engine::Vec3::Distance(car->position(), mCarInitPos) < SpeedMulti() * 0.3f;
+}
+
+void Producer::CarBack() {
+  StopRoutine(mCarRoutine);
+  mCarRoutine = StartRoutine(CarBackRoutine());
+}
+
+void Producer::CarStart(std::function<void()> arrived) {
+  StopRoutine(mCarRoutine);
+  mCarRoutine = StartRoutine(CarStartRoutine(std::move(arrived)));
+}
+
+engine::Routine Producer::CarBackRoutine() {
+  engine::SceneObject* car = mPlayItem.Get();
+  const engine::SceneObject* target = mCarTargetPoint.Get();
+  if (!car || !target) co_return;
+  car->SetPosition(target->position());
+  if (const engine::SceneObject* mid = mCarMidTargetPoint.Get()) co_await MoveCar(mid->position(), 0.2f, 2.0f);
+  co_await MoveCar(mCarInitPos, 0.2f, 2.0f);
+  // Stopped on the boarding position, so that the car is ready whatever the speed did meanwhile.
+  if (engine::SceneObject* parked = mPlayItem.Get()) parked->SetPosition(mCarInitPos);
+}
+
+engine::Routine Producer::CarStartRoutine(std::function<void()> arrived) {
+  engine::SceneObject* car = mPlayItem.Get();
+  const engine::SceneObject* target = mCarTargetPoint.Get();
+  if (!car || !target) co_return;
+  car->SetPosition(mCarInitPos);
+  if (const engine::SceneObject* mid = mCarMidTargetPoint.Get()) co_await MoveCar(mid->position(), 0.1f, 1.0f);
+  co_await MoveCar(target->position(), 0.1f, 1.0f);
+  if (arrived) arrived();
+}
+
+engine::Routine Producer::MoveCar(engine::Vec3 target, float reach, float stepScale) {
+  while (engine::SceneObject* car = mPlayItem.Get()) {
+    if (engine::Vec3::Distance(car->position(), target) <= SpeedMulti() * reach) co_return;
+    car->SetPosition(engine::Vec3::MoveTowards(car->position(), target, stepScale * mCarMoveSpeed()));
+    co_await engine::NextFrame{};
+  }
+}
+
+void Producer::PlayOpenDoorAni() {
+  if (!mOpenDoorAni.Get()) return;
+  Util::SetAnimSpeed(mOpenDoorAni, kDoorSpeed);
+  mOpenDoorAni.Get()->Play();
+}
+
+void Producer::PlayWaterVfx() {
+  if (engine::ParticleSystem* vfx = mWaterVfx.Get()) vfx->Play();
 }
 
 }  // namespace Tidewell

@@ -1,13 +1,17 @@
 #pragma once
 // The scene object of one seat: the points of its ride, its slide curve (types A, B, D, E) or its car
-// with the car's target points (type C), and the parent of its tip bubble. Which visitor rides it and
-// which attendant serves it; the ride itself arrives with the visitors and attendants.
+// with the car's target points and its two runs (type C), the door and the water effect, and the parent
+// of its tip bubble. Which visitor rides it and which attendant serves it.
 
+#include <functional>
 #include <optional>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Spline.h"
 #include "engine/math/Vec3.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TemplateFields.h"
@@ -18,6 +22,7 @@ class Cashier;
 class Customer;
 class Factory;
 class ProducerInfo;
+class SeatTip;
 
 class Producer : public engine::Component {
  public:
@@ -25,6 +30,7 @@ class Producer : public engine::Component {
   engine::Ref<engine::SceneObject> mCustomerServePoint;
   engine::Ref<engine::SceneObject> mCashierServePoint;
   engine::Ref<engine::Spline> mSlideSpline;
+  engine::Ref<engine::Animation> mOpenDoorAni;
   engine::Ref<engine::SceneObject> mSwimMidBlockAPoint;
   engine::Ref<engine::SceneObject> mExitBlockAPoint1;
   engine::Ref<engine::SceneObject> mExitBlockAPoint2;
@@ -50,6 +56,7 @@ class Producer : public engine::Component {
 
   // Binds the seat; a car seat keeps the car's position as its boarding position and parks the car at
   // its target point, where it waits to be called back.
+  // The boarding position is the car's position at the seat's first set-up.
   void SetData(Factory& factory, ProducerInfo& producerInfo);
   // Forgets view and seat and goes back to the pool.
   void ClearData();
@@ -65,6 +72,24 @@ class Producer : public engine::Component {
   void RemoveCustomer(const Customer& customer);
   void RegisterCashier(Cashier& cashier) { mCashier = &cashier; }
   void RemoveCashier(const Cashier& cashier);
+  // A locked seat is unlocked and plays its unlock effect.
+  void OnClicked();
+  // The seat's tip bubble grows by the park's tip value, or a new one comes from the pool.
+  void CreateTip();
+  // The bubble in the tip container; null when there is none.
+  SeatTip* mSeatTip() const;
+
+  // The car's step this frame: 2 x the park's speed multiplier x the frame time.
+  float mCarMoveSpeed() const;
+  // The car is near its boarding position.
+  bool mIsCarReady() const;
+  // The car comes back from the far end to its boarding position, where it stops.
+  void CarBack();
+  // The car runs from its boarding position to the far end; arrived runs there (the visitor gets off).
+  void CarStart(std::function<void()> arrived);
+
+  void PlayOpenDoorAni();
+  void PlayWaterVfx();
   void PlayUnlockVfx();
 
   Factory* mFactory() const { return mFactory_; }
@@ -74,10 +99,19 @@ class Producer : public engine::Component {
   Cashier* mCashier = nullptr;
 
  private:
+  static constexpr float kDoorSpeed = 2.0f;
+
+  float SpeedMulti() const;
+  engine::Routine CarBackRoutine();
+  engine::Routine CarStartRoutine(std::function<void()> arrived);
+  // Moves the car toward target by step each frame until it is within reach.
+  engine::Routine MoveCar(engine::Vec3 target, float reach, float stepScale);
+
   Factory* mFactory_ = nullptr;
   ProducerInfo* mProducerInfo_ = nullptr;
   // The car's boarding position at the seat's first set-up; a rebuild puts the car back there.
   std::optional<engine::Vec3> mCarFirstPos;
+  engine::RoutineHandle mCarRoutine;
 };
 
 inline const engine::ComponentRegistrar<Producer> registerProducer;

@@ -1,30 +1,21 @@
 #include "park/scene/ProducerBlock.h"
 
-#include "framework/camera/CameraMgr.h"
-#include "monetisation/guide/GuideMgr.h"
-#include "monetisation/guide/GuideType.h"
+#include "framework/util/Util.h"
 #include "park/model/FactoryInfo.h"
 #include "park/model/ProducerBlockInfo.h"
 #include "park/model/ProducerInfo.h"
 #include "park/scene/Factory.h"
+#include "park/scene/SceneLook.h"
 
 namespace Tidewell {
-namespace {
-
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* target = object.Get()) target->SetActive(shown);
-}
-
-void FaceCamera(engine::SceneObject& object) {
-  if (const Pebblekit::CameraMgr* camera = Pebblekit::CameraMgr::Instance()) camera->LookCamera(object);
-}
-
-}  // namespace
 
 void ProducerBlock::BindFields(engine::TemplateFields& fields) {
   fields("mProducerType", mProducerType);
   fields("mLocked", mLocked);
+  fields("mUnlockedHint", mUnlockedHint);
+  fields("mNibBlockLockArtView", mNibBlockLockArtView);
   fields("mUnlocked", mUnlocked);
+  fields("mNibBlockUnlockArtView", mNibBlockUnlockArtView);
   fields("mUnlockVfx", mUnlockVfx);
   fields("mUpgradeVfx", mUpgradeVfx);
   fields("mUpgradeHint", mUpgradeHint);
@@ -38,7 +29,15 @@ void ProducerBlock::BindFields(engine::TemplateFields& fields) {
   fields("mFinger", mFinger);
 }
 
+void ProducerBlock::OnInit() {
+  if (NibBlockLockArtView* artView = mNibBlockLockArtView.Get()) mLockedUI_ = std::make_unique<LockedUI>(*artView);
+  if (NibBlockUnlockArtView* artView = mNibBlockUnlockArtView.Get()) {
+    mUnlockedUI_ = std::make_unique<UnlockedUI>(*artView);
+  }
+}
+
 void ProducerBlock::SetData(Factory& factory) {
+  CallInit();
   mFactory_ = &factory;
   FactoryInfo* park = factory.mFacInfo();
   mProducerBlockInfo_ = park ? park->BlockOfType(mProducerType) : nullptr;
@@ -46,12 +45,13 @@ void ProducerBlock::SetData(Factory& factory) {
       container && container->childCount() > 1 && container->GetChild(1).childCount() > 0) {
     container->GetChild(1).GetChild(0).SetActive(false);
   }
+  if (mLockedUI_) mLockedUI_->SetData(*this);
+  if (mUnlockedUI_) mUnlockedUI_->SetData(*this);
   RefreshViews();
   HideUI();
   mCustomerWaitPosDic = FreePointsOf(mCustomerWaitPoints.Get());
   if (engine::SceneObject* finger = mFinger.Get()) {
-    GuideMgr* guide = GuideMgr::Instance();
-    const bool shown = guide && guide->mCurGuideIndex() == static_cast<int>(GuideType::ClickBlock);
+    const bool shown = IsGuideStep(GuideType::ClickBlock);
     finger->SetActive(shown);
     if (shown) FaceCamera(*finger);
   }
@@ -73,12 +73,81 @@ void ProducerBlock::RefreshViews() {
 }
 
 void ProducerBlock::RefreshHint() {
-  engine::SceneObject* hint = mUpgradeHint.Get();
-  if (!hint) return;
   ProducerBlockInfo* block = mProducerBlockInfo_;
-  const bool shown = block && block->mIsUnlocked() && !mIsUIShow && block->CanUpMainLV().mSuccess;
-  hint->SetActive(shown);
-  if (shown) FaceCamera(*hint);
+  if (!block) return;
+  if (block->mIsUnlocked()) {
+    engine::SceneObject* hint = mUpgradeHint.Get();
+    if (!hint) return;
+    const bool shown = !mIsUIShow && block->CanUpMainLV().mSuccess;
+    hint->SetActive(shown);
+    if (shown) FaceCamera(*hint);
+    return;
+  }
+  engine::Animation* hint = mUnlockedHint.Get();
+  if (!hint) return;
+  if (block->CanUnlock().mSuccess) {
+    hint->Play();
+    FaceCamera(hint->sceneObject());
+  } else {
+    Util::SeekPos(mUnlockedHint, 0.0f);
+  }
+}
+
+void ProducerBlock::RefreshShowedUI() {
+  if (!mIsUIShow) return;
+  if (mLockedUI_ && mLockedUI_->mIsShow) mLockedUI_->Refresh();
+  if (mUnlockedUI_ && mUnlockedUI_->mIsShow) mUnlockedUI_->Refresh();
+}
+
+void ProducerBlock::HideUI() {
+  mIsUIShow = false;
+  if (mLockedUI_) mLockedUI_->Hide();
+  if (mUnlockedUI_) mUnlockedUI_->Hide();
+}
+
+void ProducerBlock::OnUpgradeBlock() {
+  if (!mIsUIShow || !mUnlockedUI_) return;
+  mUnlockedUI_->RefreshViews();
+  mUnlockedUI_->RefreshCanUpMainLV();
+}
+
+void ProducerBlock::LogicUpdate() {
+  ProducerBlockInfo* block = mProducerBlockInfo_;
+  if (!block || !IsGuideStep(GuideType::ClickProducer) || !block->CanUpMainLV().mSuccess) return;
+  if (mIsUIShow) {
+    TriggerGuideStep(GuideType::ClickProducer);
+  } else if (engine::SceneObject* finger = mFinger.Get()) {
+    finger->SetActive(true);
+    FaceCamera(*finger);
+  }
+}
+
+void ProducerBlock::OnClicked() {
+  ProducerBlockInfo* block = mProducerBlockInfo_;
+  engine::SceneObject* finger = mFinger.Get();
+  if (IsGuideStep(GuideType::ClickBlock)) {
+    if (finger) finger->SetActive(false);
+    TriggerGuideStep(GuideType::ClickBlock);
+  } else if (IsGuideStep(GuideType::ClickProducer) && block && block->CanUpMainLV().mSuccess && finger &&
+             finger->IsActiveSelf()) {
+    finger->SetActive(false);
+    TriggerGuideStep(GuideType::ClickProducer);
+  }
+  if (!block || !block->mFactoryInfo().IsBlockShow(mProducerType)) return;
+  if (mFactory_) mFactory_->HideAllUI(this);
+  if (mIsUIShow) {
+    HideUI();
+    return;
+  }
+  mIsUIShow = true;
+  if (block->mIsUnlocked()) {
+    if (mLockedUI_) mLockedUI_->Hide();
+    if (mUnlockedUI_) mUnlockedUI_->Show();
+    SetShown(mUpgradeHint, false);
+  } else {
+    if (mLockedUI_) mLockedUI_->Show();
+    if (mUnlockedUI_) mUnlockedUI_->Hide();
+  }
 }
 
 void ProducerBlock::PlayUnlockEffect() {

@@ -1,16 +1,22 @@
 #pragma once
 // The scene object of one attraction block: its locked and unlocked looks, the slots of its seats, the
-// points visitors and attendants walk through and the wait points of visitors without a seat. The
-// in-world panels and tap handling arrive with the block panels.
+// points visitors and attendants walk through, the wait points of visitors without a seat, its two
+// in-world panels (locked, level) and the tutorial steps of tapping a block and levelling one up.
 
 #include <cstddef>
+#include <memory>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TemplateFields.h"
+#include "framework/routine/InitBehaviour.h"
 #include "park/ProducerType.h"
+#include "park/scene/BlockArtViews.h"
+#include "park/scene/LockedUI.h"
 #include "park/scene/PointUsage.h"
+#include "park/scene/UnlockedUI.h"
 
 namespace Tidewell {
 
@@ -18,14 +24,18 @@ class Factory;
 class ProducerBlockInfo;
 class ProducerInfo;
 
-class ProducerBlock : public engine::Component {
+class ProducerBlock : public Pebblekit::InitBehaviour {
  public:
   // Every block template has at least this many seat slots.
   static constexpr std::size_t kSeatSlots = 2;
 
   ProducerType mProducerType = ProducerType::A;
   engine::Ref<engine::SceneObject> mLocked;
+  // Played on the locked look while the block can be unlocked.
+  engine::Ref<engine::Animation> mUnlockedHint;
+  engine::Ref<NibBlockLockArtView> mNibBlockLockArtView;
   engine::Ref<engine::SceneObject> mUnlocked;
+  engine::Ref<NibBlockUnlockArtView> mNibBlockUnlockArtView;
   engine::Ref<engine::ParticleSystem> mUnlockVfx;
   engine::Ref<engine::ParticleSystem> mUpgradeVfx;
   engine::Ref<engine::SceneObject> mUpgradeHint;
@@ -48,12 +58,19 @@ class ProducerBlock : public engine::Component {
   void SetData(Factory& factory);
   // The unlocked or the locked look while the block may be shown (every lower block is unlocked).
   void RefreshViews();
-  // The upgrade hint, while the block can level up and no panel is open.
+  // The upgrade hint, while the block can level up and no panel is open; the unlock hint while a locked
+  // block can be unlocked.
   void RefreshHint();
-  void HideUI() { mIsUIShow = false; }
+  // The open panel refreshes.
+  void RefreshShowedUI();
+  void HideUI();
+  void OnUpgradeBlock();
   void PlayUnlockEffect();
   void PlayUpgradeEffect();
-  void LogicUpdate() {}
+  // Tutorial step 3: the finger on the block while it can level up and no panel is open.
+  void LogicUpdate();
+  // A tap: the tutorial, then the block's panel opens or closes and every other block's closes.
+  void OnClicked();
 
   // The slot of a seat: child mProducerPos of the seat container; null when there is none.
   engine::SceneObject* ProducerParent(ProducerInfo& producerInfo) const;
@@ -65,8 +82,16 @@ class ProducerBlock : public engine::Component {
   Factory* mFactory() const { return mFactory_; }
   ProducerBlockInfo* mProducerBlockInfo() const { return mProducerBlockInfo_; }
   bool mIsUIShow = false;
+  LockedUI* mLockedUI() const { return mLockedUI_.get(); }
+  UnlockedUI* mUnlockedUI() const { return mUnlockedUI_.get(); }
+
+ protected:
+  // Creates the panels on their art records.
+  void OnInit() override;
 
  private:
+  std::unique_ptr<LockedUI> mLockedUI_;
+  std::unique_ptr<UnlockedUI> mUnlockedUI_;
   Factory* mFactory_ = nullptr;
   ProducerBlockInfo* mProducerBlockInfo_ = nullptr;
   PointUsage mCustomerWaitPosDic;
