@@ -23,7 +23,7 @@ void AchievementListItemVH::Refresh() {
   Util::SetText(mItemView->txtReward, FeatureText("Reward: profit +{0}"), Util::PercentStr(row.Profit));
   Util::SetText(mItemView->txtDesc, FeatureText(row.Desc), mData->mCondition());
   Util::SetText(mItemView->txtFill, "{0}/{1}", mData->mCurValue(), mData->mCondition());
-  if (engine::Image* fill = mItemView->imgFill.Get()) fill->SetFillAmount(mData->mProgress());
+  if (engine::Image* fill = mItemView->imgFill.Get()) fill->SetFillLevel(mData->mProgress());
   const AchievementState state = mData->mState();
   if (engine::SceneObject* done = mItemView->imgComplete.Get()) done->SetActive(state == AchievementState::Complete);
   if (engine::Button* button = mItemView->btnComplete.Get()) {

@@ -46,7 +46,7 @@ void MissionListItemVH::Refresh() {
   const double target = info.mKeyTarget.Val();
   const std::string shortTarget = FrameworkUtil::ShortStr(target);
   Util::SetText(mArtView->txtDesc, FeatureText(info.mKeyDesc.Val()), shortTarget);
-  if (engine::Image* fill = mArtView->imgFill.Get()) fill->SetFillAmount(info.mProgress());
+  if (engine::Image* fill = mArtView->imgFill.Get()) fill->SetFillLevel(info.mProgress());
   if (mArtView->txtProfress) {
     Util::SetText(mArtView->txtProfress, "{0}/{1}", FrameworkUtil::ShortStr(info.mKeyData.Val()), shortTarget);
   }
