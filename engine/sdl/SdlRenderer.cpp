@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/Camera.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
@@ -50,6 +51,38 @@ void SdlRenderer::BeginFrame() {
   pixelScale_ = std::max(0.05f, std::min(scaleX, scaleY));
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
+}
+
+void SdlRenderer::DrawWorld() {
+  const Camera* camera = WorldDrawing::MainCamera();
+  if (!camera) return;
+  if (camera->clearMode() == ClearMode::Sky || camera->clearMode() == ClearMode::Colour) {
+    const Color back = camera->backgroundColor();
+    SDL_SetRenderDrawColor(&renderer_, Channel(back.r), Channel(back.g), Channel(back.b), 255);
+    SDL_RenderClear(&renderer_);
+  }
+  world_.Collect(*camera);
+  for (std::size_t first = 0; first < world_.triangles().size();) first = DrawTriangles(first);
+}
+
+std::size_t SdlRenderer::DrawTriangles(std::size_t first) {
+  const auto& triangles = world_.triangles();
+  const Sprite* sprite = triangles[first].texture;
+  SDL_Texture* texture = sprite ? sprites_.Find(*sprite) : nullptr;
+  vertices_.clear();
+  std::size_t end = first;
+  for (; end < triangles.size() && triangles[end].texture == sprite; ++end) {
+    const WorldTriangle& triangle = triangles[end];
+    const SDL_Color color{Channel(triangle.color.r), Channel(triangle.color.g), Channel(triangle.color.b),
+                          Channel(triangle.color.a)};
+    for (int k = 0; k < 3; ++k) {
+      vertices_.push_back({{triangle.corners[k].x, triangle.corners[k].y}, color,
+                           {triangle.uvs[k].x, triangle.uvs[k].y}});
+    }
+  }
+  if (texture) Tint(texture, {1.0f, 1.0f, 1.0f, 1.0f});
+  SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  return end;
 }
 
 void SdlRenderer::DrawCanvas(const Canvas& canvas) {
