@@ -47,15 +47,6 @@ int ClipToNear(const Corner (&corners)[3], float nearPlane, Corner (&out)[4]) {
 
 }  // namespace
 
-Camera* WorldDrawing::MainCamera() {
-  Camera* best = nullptr;
-  for (Camera* camera : Scene::FindComponents<Camera>()) {
-    if (!camera->enabled() || camera->target()) continue;
-    if (!best || camera->drawOrder() < best->drawOrder()) best = camera;
-  }
-  return best;
-}
-
 void WorldDrawing::Collect(const Camera& camera) {
   sorted_.clear();
   triangles_.clear();

@@ -28,10 +28,6 @@ struct WorldTriangle {
 
 class WorldDrawing {
  public:
-  // The camera that draws the world: of the enabled cameras on active objects that draw to the screen,
-  // the one with the lowest draw order (the first found of equal orders); null when there is none.
-  static Camera* MainCamera();
-
   // The camera's view of the scene, replacing the last one.
   void Collect(const Camera& camera);
   const std::vector<WorldTriangle>& triangles() const { return triangles_; }

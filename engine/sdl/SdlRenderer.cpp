@@ -54,7 +54,7 @@ void SdlRenderer::BeginFrame() {
 }
 
 void SdlRenderer::DrawWorld() {
-  const Camera* camera = WorldDrawing::MainCamera();
+  const Camera* camera = Camera::WorldCamera();
   if (!camera) return;
   if (camera->clearMode() == ClearMode::Sky || camera->clearMode() == ClearMode::Colour) {
     const Color back = camera->backgroundColor();

@@ -169,7 +169,7 @@ TEST_F(WorldDrawingTest, CornersLandWhereTheCameraProjectsThem) {
     }
   }
   EXPECT_TRUE(found);
-  EXPECT_EQ(WorldDrawing::MainCamera(), &camera);
+  EXPECT_EQ(Camera::WorldCamera(), &camera);
 }
 
 }  // namespace
