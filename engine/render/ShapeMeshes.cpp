@@ -11,10 +11,10 @@
 namespace engine::shape_meshes {
 namespace {
 
-constexpr int kRoundSides = 12;
+constexpr int kRoundSides = 8;
 constexpr int kTubeSides = 8;
-constexpr int kSphereRings = 8;
-constexpr int kCapRings = 3;
+constexpr int kSphereRings = 6;
+constexpr int kCapRings = 2;
 constexpr float kPlaneCell = 4.0f;
 constexpr int kPlaneMostCells = 8;
 

@@ -17,6 +17,8 @@ namespace {
 // Towards the light, in world space.
 const Vec3 kToLight = Vec3{-0.4f, 0.85f, -0.35f}.Normalized();
 constexpr float kAmbient = 0.55f;
+// Triangles whose screen box is smaller than this, in square pixels, show nothing.
+constexpr float kLeastArea = 0.5f;
 
 Color Shaded(Color color, Vec3 normal, ShapeShading shading) {
   if (shading == ShapeShading::Flat) return color;
@@ -48,7 +50,8 @@ int ClipToNear(const Corner (&corners)[3], float nearPlane, Corner (&out)[4]) {
 }  // namespace
 
 void WorldDrawing::Collect(const Camera& camera) {
-  sorted_.clear();
+  order_.clear();
+  collected_.clear();
   triangles_.clear();
   const SceneObject& eye = camera.sceneObject();
   const Quat toView = eye.rotation().Inverse();
@@ -112,29 +115,31 @@ void WorldDrawing::Collect(const Camera& camera) {
           minY = std::min(minY, screen[k].y), maxY = std::max(maxY, screen[k].y);
         }
         if (maxX < 0.0f || minX > width || maxY < 0.0f || minY > height) continue;
+        if ((maxX - minX) * (maxY - minY) < kLeastArea) continue;
         const Color color = Shaded(shape->color, normal, shape->shading);
         const float depth = (corners[0].view.z + corners[1].view.z + corners[2].view.z) / 3.0f;
         for (int k = 1; k + 1 < count; ++k) {
-          Sorted entry{floor, level, depth, {}};
+          order_.push_back({floor, level, depth, static_cast<std::uint32_t>(collected_.size())});
+          WorldTriangle& triangle = collected_.emplace_back();
           const int fan[3] = {0, k, k + 1};
           for (int n = 0; n < 3; ++n) {
-            entry.triangle.corners[n] = screen[fan[n]];
-            entry.triangle.uvs[n] = clipped[fan[n]].uv;
+            triangle.corners[n] = screen[fan[n]];
+            triangle.uvs[n] = clipped[fan[n]].uv;
           }
-          entry.triangle.color = color;
-          entry.triangle.texture = textured ? shape->texture : nullptr;
-          sorted_.push_back(entry);
+          triangle.color = color;
+          triangle.texture = textured ? shape->texture : nullptr;
         }
       }
     }
   }
-  std::stable_sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
+  std::sort(order_.begin(), order_.end(), [](const Order& a, const Order& b) {
     if (a.floor != b.floor) return a.floor;
     if (a.floor && a.height != b.height) return a.height < b.height;
-    return a.depth > b.depth;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.index < b.index;
   });
-  triangles_.reserve(sorted_.size());
-  for (const Sorted& entry : sorted_) triangles_.push_back(entry.triangle);
+  triangles_.reserve(order_.size());
+  for (const Order& entry : order_) triangles_.push_back(collected_[entry.index]);
 }
 
 }  // namespace engine

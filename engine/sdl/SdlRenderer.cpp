@@ -69,9 +69,12 @@ std::size_t SdlRenderer::DrawTriangles(std::size_t first) {
   const auto& triangles = world_.triangles();
   const Sprite* sprite = triangles[first].texture;
   SDL_Texture* texture = sprite ? sprites_.Find(*sprite) : nullptr;
+  // Opaque runs are copied without blending, which the software renderer fills much faster.
+  const bool opaque = triangles[first].color.a >= 1.0f;
   vertices_.clear();
   std::size_t end = first;
-  for (; end < triangles.size() && triangles[end].texture == sprite; ++end) {
+  for (; end < triangles.size() && triangles[end].texture == sprite && (triangles[end].color.a >= 1.0f) == opaque;
+       ++end) {
     const WorldTriangle& triangle = triangles[end];
     const SDL_Color color{Channel(triangle.color.r), Channel(triangle.color.g), Channel(triangle.color.b),
                           Channel(triangle.color.a)};
@@ -80,8 +83,15 @@ std::size_t SdlRenderer::DrawTriangles(std::size_t first) {
                            {triangle.uvs[k].x, triangle.uvs[k].y}});
     }
   }
-  if (texture) Tint(texture, {1.0f, 1.0f, 1.0f, 1.0f});
+  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (texture) {
+    Tint(texture, {1.0f, 1.0f, 1.0f, 1.0f});
+    SDL_SetTextureBlendMode(texture, blend);
+  }
+  SDL_SetRenderDrawBlendMode(&renderer_, blend);
   SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return end;
 }
 
