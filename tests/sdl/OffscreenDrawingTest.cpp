@@ -7,6 +7,8 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Shape.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprites.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdl/SdlHandles.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "support/ShapeObjects.h"
 
 using engine::Camera;
 using engine::Color;
@@ -65,13 +68,7 @@ class OffscreenDrawingTest : public ::testing::Test {
   }
 
   static Shape& Add(const char* name, ShapeKind kind, Vec3 size, Vec3 at, Color color) {
-    SceneObject& object = SceneObject::Create(name);
-    object.SetPosition(at);
-    Shape& shape = object.AddComponent<Shape>();
-    shape.kind = kind;
-    shape.size = size;
-    shape.color = color;
-    return shape;
+    return testsupport::AddShape(name, kind, size, at, color);
   }
 
   // The colour at a screen point from the bottom left, as the camera's projection gives it.
@@ -161,4 +158,20 @@ TEST_F(OffscreenDrawingTest, CanvasesAreDrawnOverTheWorld) {
   EXPECT_EQ(middle.r, 255);
   EXPECT_EQ(middle.g, 255);
   EXPECT_EQ(middle.b, 255);
+}
+
+// A textured shape shows its sprite's picture tinted by its colour.
+TEST_F(OffscreenDrawingTest, TexturedShapesShowTheirSprite) {
+  engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR);
+  Shape& mat = Add("Coin mat", ShapeKind::Plane, {2, 0, 2}, {-1, 0.05f, -5}, {1, 1, 1, 1});
+  mat.texture = engine::Sprites::Find("Tidewell/RefTextures/Coin");
+  ASSERT_TRUE(mat.texture);
+  Draw();
+  const SDL_Color gold = Seen({-1, 0.05f, -5});
+  EXPECT_GT(gold.r - gold.b, 40) << "the coin's gold";
+  mat.texture = nullptr;
+  Draw();
+  const SDL_Color white = Seen({-1, 0.05f, -5});
+  EXPECT_EQ(white.r, white.b);
+  engine::Resources::SetRoot({});
 }

@@ -10,6 +10,7 @@
 #include "engine/render/WorldDrawing.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "support/ShapeObjects.h"
 
 using engine::Camera;
 using engine::Color;
@@ -42,14 +43,7 @@ class WorldDrawingTest : public ::testing::Test {
   }
 
   static Shape& Add(const char* name, ShapeKind kind, Vec3 size, Vec3 at, Color color) {
-    SceneObject& object = SceneObject::Create(name);
-    object.SetPosition(at);
-    Shape& shape = object.AddComponent<Shape>();
-    shape.kind = kind;
-    shape.size = size;
-    shape.color = color;
-    shape.shading = engine::ShapeShading::Flat;
-    return shape;
+    return testsupport::AddShape(name, kind, size, at, color, engine::ShapeShading::Flat);
   }
 };
 
