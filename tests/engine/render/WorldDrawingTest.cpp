@@ -8,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/Shape.h"
 #include "engine/render/WorldDrawing.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/SceneObject.h"
 #include "support/ShapeObjects.h"
 
@@ -103,6 +105,32 @@ TEST_F(WorldDrawingTest, TubeFollowsItsSplineAndFollowsChanges) {
 
   Shape& loose = Add("Loose", ShapeKind::Tube, {1, 0, 0}, {}, {});
   EXPECT_EQ(loose.DrawnMesh()->triangleCount(), 0);
+}
+
+// A template's shapes: a slide as a tube along a spline on a child, a pool as a box, colours and kinds by
+// name; an unknown kind keeps the code's mesh kind.
+TEST_F(WorldDrawingTest, TemplatesCarryShapesAndTheirSlidePaths) {
+  const auto park = engine::Template::Parse(R"({"name": "Park", "children": [
+      {"name": "Pool", "components": [{"type": "engine.Shape",
+        "fields": {"kind": "Box", "size": [4, 0.5, 4], "color": "#1E88E5", "shading": "Flat"}}]},
+      {"name": "Slide", "components": [
+        {"type": "engine.Shape", "fields": {"kind": "tube", "size": [1, 0, 0], "path": {"ref": "Slide/Curve"}}}],
+       "children": [{"name": "Curve", "components": [
+        {"type": "engine.Spline", "fields": {"points": [[0, 3, 0], [0, 0, 5]], "type": "Linear"}}]}]},
+      {"name": "Odd", "components": [{"type": "engine.Shape", "fields": {"kind": "Cone"}}]}]})",
+                                            "Park");
+  ASSERT_TRUE(park);
+  SceneObject& copy = engine::Instantiate(*park);
+  Shape* pool = copy.GetChild(0).GetComponent<Shape>();
+  EXPECT_EQ(pool->kind, ShapeKind::Box);
+  EXPECT_EQ(pool->shading, engine::ShapeShading::Flat);
+  EXPECT_EQ(pool->color, (Color{0x1E / 255.0f, 0x88 / 255.0f, 0xE5 / 255.0f, 1}));
+  EXPECT_EQ(pool->DrawnMesh()->triangleCount(), 12);
+  Shape* slide = copy.GetChild(1).GetComponent<Shape>();
+  ASSERT_TRUE(slide->path);
+  ASSERT_GT(slide->DrawnMesh()->triangleCount(), 0);
+  for (const Vec3& v : slide->DrawnMesh()->vertices) EXPECT_LE(v.y, 3.5f + 1e-4f);
+  EXPECT_EQ(copy.GetChild(2).GetComponent<Shape>()->DrawnMesh(), nullptr);
 }
 
 // A box seen from one side shows only the faces turned to the camera; a two-sided tube shows all.
