@@ -38,15 +38,12 @@ void Shape::BindFields(TemplateFields& fields) {
 const ShapeMesh* Shape::DrawnMesh() {
   if (kind == ShapeKind::Mesh) return mesh.get();
   const Spline* spline = kind == ShapeKind::Tube ? path.Get() : nullptr;
-  Built wanted{kind, size, {}, {}, sceneObject().position()};
-  if (spline) {
-    wanted.pathPoints = spline->points();
-    wanted.pathPlace = spline->sceneObject().position();
-  }
-  if (builtMesh_ && wanted.kind == built_.kind && wanted.size == built_.size &&
-      wanted.pathPoints == built_.pathPoints && wanted.pathPlace == built_.pathPlace && wanted.place == built_.place) {
-    return builtMesh_.get();
-  }
+  // A tube depends on where its curve lies from the shape; other kinds on their size alone.
+  const Vec3 pathPlace = spline ? sceneObject().WorldToLocal(spline->sceneObject().position()) : Vec3::Zero();
+  const bool same = builtMesh_ && kind == built_.kind && size == built_.size && pathPlace == built_.pathPlace &&
+                    (spline ? spline->points() == built_.pathPoints : built_.pathPoints.empty());
+  if (same) return builtMesh_.get();
+  Built wanted{kind, size, spline ? spline->points() : std::vector<Vec3>{}, pathPlace};
   ShapeMesh made;
   switch (kind) {
     case ShapeKind::Box: made = shape_meshes::Box(size); break;

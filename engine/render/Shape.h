@@ -64,8 +64,8 @@ class Shape : public Component {
     ShapeKind kind = ShapeKind::Mesh;
     Vec3 size;
     std::vector<Vec3> pathPoints;
+    // The curve's object in the shape's space.
     Vec3 pathPlace;
-    Vec3 place;
   };
   Built built_;
   std::shared_ptr<const ShapeMesh> builtMesh_;

@@ -84,7 +84,7 @@ TEST_F(WorldDrawingTest, BuiltMeshesFaceOutwardAndSpanTheirSize) {
   }
 }
 
-// A tube follows its spline, and is made again when the curve changes.
+// A tube follows its spline, and is made again when the curve changes; other kinds when their size does.
 TEST_F(WorldDrawingTest, TubeFollowsItsSplineAndFollowsChanges) {
   Shape& tube = Add("Slide", ShapeKind::Tube, {1, 0, 0}, {}, {});
   auto& spline = tube.sceneObject().AddComponent<engine::Spline>();
@@ -105,6 +105,16 @@ TEST_F(WorldDrawingTest, TubeFollowsItsSplineAndFollowsChanges) {
 
   Shape& loose = Add("Loose", ShapeKind::Tube, {1, 0, 0}, {}, {});
   EXPECT_EQ(loose.DrawnMesh()->triangleCount(), 0);
+
+  // A walker's mesh stays while it walks and is made again when it grows.
+  Shape& walker = Add("Walker", ShapeKind::Capsule, {0.5f, 1.8f, 0}, {}, {});
+  const engine::ShapeMesh* standing = walker.DrawnMesh();
+  walker.sceneObject().SetPosition({3, 0, 1});
+  EXPECT_EQ(walker.DrawnMesh(), standing);
+  walker.size = {0.5f, 2.4f, 0};
+  float top = 0.0f;
+  for (const Vec3& v : walker.DrawnMesh()->vertices) top = std::max(top, v.y);
+  EXPECT_NEAR(top, 1.2f, 1e-4f);
 }
 
 // A template's shapes: a slide as a tube along a spline on a child, a pool as a box, colours and kinds by
