@@ -58,8 +58,11 @@ void SdlRenderer::DrawWorld() {
   if (!camera) return;
   if (camera->clearMode() == ClearMode::Sky || camera->clearMode() == ClearMode::Colour) {
     const Color back = camera->backgroundColor();
+    // The logical screen only; the letterbox bars stay black.
     SDL_SetRenderDrawColor(&renderer_, Channel(back.r), Channel(back.g), Channel(back.b), 255);
-    SDL_RenderClear(&renderer_);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(&renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   }
   world_.Collect(*camera);
   for (std::size_t first = 0; first < world_.triangles().size();) first = DrawTriangles(first);
