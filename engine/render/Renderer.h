@@ -1,7 +1,7 @@
 #pragma once
-// What draws a frame: begin, the world, the enabled UI canvases from the lowest layer to the topmost, the frame's
-// immediate-mode labels in call order, end. The player's render phase runs one frame of the active
-// renderer, which measures what the frame cost it (FrameCosts).
+// What draws a frame: begin, the world, the enabled UI canvases from the lowest layer to the topmost, the
+// frame's immediate-mode labels in call order, end. The player's render phase runs one frame of the
+// active renderer, which measures what the frame cost it (FrameCosts).
 
 #include <chrono>
 #include <cstdint>
@@ -39,7 +39,7 @@ class Renderer {
 
  protected:
   virtual void BeginFrame() = 0;
-  // The scene's shapes through the main camera (WorldDrawing), under the UI.
+  // The scene's shapes through the world camera (WorldDrawing), under the UI.
   virtual void DrawWorld() = 0;
   virtual void DrawCanvas(const Canvas& canvas) = 0;
   virtual void DrawLabel(const GuiLabel& label) = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the world and then the UI canvases into an SDL renderer whose logical size is the screen's. The
-// world is the main camera's view (WorldDrawing) cleared to its background colour, filled as triangles,
-// textured ones batched by texture. Canvases: images as their sprite
-// (its image file, else its colour) tinted by their colour, filled from the left when filled; texts
+// world is the world camera's view (WorldDrawing) on its background colour, filled as SDL geometry, runs
+// of one texture and opacity at a time. Canvases: images as their sprite (its image file, else its
+// colour) tinted by their colour, filled from the left when filled; texts
 // centred in their rectangle; raw images as the UV part of their texture's image file (else their colour)
 // tinted by their colour. Everything is faded by the canvas groups over it. Immediate-mode labels come
 // last, aligned and clipped in their rectangle; the renderer measures their texts while it lives.
