@@ -5,12 +5,22 @@
 #include "engine/camera/Screen.h"
 #include "engine/math/MathFunctions.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
 const ComponentRegistrar<Camera> registerCamera;
 }  // namespace
+
+Camera* Camera::WorldCamera() {
+  Camera* best = nullptr;
+  for (Camera* camera : Scene::FindComponents<Camera>()) {
+    if (!camera->enabled() || camera->target()) continue;
+    if (!best || camera->drawOrder() < best->drawOrder()) best = camera;
+  }
+  return best;
+}
 
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }

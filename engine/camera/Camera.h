@@ -62,6 +62,10 @@ class Camera : public Component {
   void DetachDraws() { extraDraws_.clear(); }
   const std::vector<std::shared_ptr<ShapeDraws>>& extraDraws() const { return extraDraws_; }
 
+  // The camera the world is drawn through: of the enabled cameras on active objects that draw to the
+  // screen, the one with the lowest draw order (the first found of equal orders); null when there is none.
+  static Camera* WorldCamera();
+
   // The screen's size, which the camera fills.
   int pixelWidth() const;
   int pixelHeight() const;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/anim/SplineFollower.h"
+#include "engine/camera/WorldTap.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/DisplaySettings.h"
@@ -91,6 +92,7 @@ void Player::RunPhase(FramePhase phase) {
 void Player::Step(float frameTime) {
   Time::Advance(frameTime);
   Input::BeginFrame();
+  WorldTap::BeginFrame();
   for (std::size_t p = 0; p < kFramePhaseCount; ++p) RunPhase(static_cast<FramePhase>(p));
   Scene::FreeDestroyed();
 }

@@ -9,6 +9,7 @@ namespace engine {
 class HeadlessRenderer final : public Renderer {
  protected:
   void BeginFrame() override {}
+  void DrawWorld() override {}
   void DrawCanvas(const Canvas&) override {}
   void DrawLabel(const GuiLabel&) override {}
   void EndFrame() override {}

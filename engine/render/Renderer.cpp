@@ -53,6 +53,7 @@ void Renderer::RenderFrame() {
   const auto start = std::chrono::steady_clock::now();
   Canvas::Topmost(canvases_);
   BeginFrame();
+  DrawWorld();
   for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) DrawCanvas(**it);
   for (const GuiLabel& label : ImmediateGui::Labels()) DrawLabel(label);
   EndFrame();

@@ -1,7 +1,7 @@
 #pragma once
-// What draws a frame: begin, the enabled UI canvases from the lowest layer to the topmost, the frame's
-// immediate-mode labels in call order, end. The player's render phase runs one frame of the active
-// renderer, which measures what the frame cost it (FrameCosts).
+// What draws a frame: begin, the world, the enabled UI canvases from the lowest layer to the topmost, the
+// frame's immediate-mode labels in call order, end. The player's render phase runs one frame of the
+// active renderer, which measures what the frame cost it (FrameCosts).
 
 #include <chrono>
 #include <cstdint>
@@ -28,7 +28,7 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
 
-  // Begin, every enabled canvas in layer order, the immediate-mode labels, end.
+  // Begin, the world, every enabled canvas in layer order, the immediate-mode labels, end.
   void RenderFrame();
   std::uint64_t frameIndex() const { return frameIndex_; }
 
@@ -39,6 +39,8 @@ class Renderer {
 
  protected:
   virtual void BeginFrame() = 0;
+  // The scene's shapes through the world camera (WorldDrawing), under the UI.
+  virtual void DrawWorld() = 0;
   virtual void DrawCanvas(const Canvas& canvas) = 0;
   virtual void DrawLabel(const GuiLabel& label) = 0;
   virtual void EndFrame() = 0;

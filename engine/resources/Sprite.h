@@ -1,6 +1,7 @@
 #pragma once
 // One sprite of an atlas description: its name, its resource path, its size in pixels and either a flat
-// colour or an image file beside the atlas. The windowed backend draws what it has.
+// colour or an image file beside the atlas (an SVG image without a size in the atlas gives its own). The
+// windowed backend draws what it has.
 
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "engine/resources/Sprites.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -10,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SvgSize.h"
 
 namespace engine {
 namespace {
@@ -29,6 +32,24 @@ SpriteIndex& Index() {
 std::string FolderOf(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
+}
+
+// A sprite without a size takes its SVG image's; one whose image gives none stays at zero, logged.
+void ReadImageSize(Sprite& sprite, const std::string& folder) {
+  const std::filesystem::path file = Resources::Root() / folder / sprite.image;
+  std::ifstream in(file, std::ios::binary);
+  std::string text;
+  // The root element comes first; its head is enough.
+  text.resize(4096);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+  const auto size = SvgSize(text);
+  if (!size) {
+    Log::Warning("Sprite " + sprite.path + ": no size from its image " + file.string() + "; it has none");
+    return;
+  }
+  sprite.width = size->width;
+  sprite.height = size->height;
 }
 
 // A sprite entry, or none with the reason.
@@ -75,6 +96,7 @@ std::optional<Sprite> ParseSprite(const nlohmann::json& entry, const std::string
     reason = sprite.name + ": neither color nor image";
     return std::nullopt;
   }
+  if (sprite.width == 0 && sprite.height == 0 && sprite.image.ends_with(".svg")) ReadImageSize(sprite, folder);
   return sprite;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/Camera.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
@@ -50,6 +51,51 @@ void SdlRenderer::BeginFrame() {
   pixelScale_ = std::max(0.05f, std::min(scaleX, scaleY));
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
+}
+
+void SdlRenderer::DrawWorld() {
+  const Camera* camera = Camera::WorldCamera();
+  if (!camera) return;
+  if (camera->clearMode() == ClearMode::Sky || camera->clearMode() == ClearMode::Colour) {
+    const Color back = camera->backgroundColor();
+    // The logical screen only; the letterbox bars stay black.
+    SDL_SetRenderDrawColor(&renderer_, Channel(back.r), Channel(back.g), Channel(back.b), 255);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(&renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  }
+  world_.Collect(*camera);
+  for (std::size_t first = 0; first < world_.triangles().size();) first = DrawTriangles(first);
+}
+
+std::size_t SdlRenderer::DrawTriangles(std::size_t first) {
+  const auto& triangles = world_.triangles();
+  const Sprite* sprite = triangles[first].texture;
+  SDL_Texture* texture = sprite ? sprites_.Find(*sprite) : nullptr;
+  // Opaque runs are copied without blending, which the software renderer fills much faster.
+  const bool opaque = triangles[first].color.a >= 1.0f;
+  vertices_.clear();
+  std::size_t end = first;
+  for (; end < triangles.size() && triangles[end].texture == sprite && (triangles[end].color.a >= 1.0f) == opaque;
+       ++end) {
+    const WorldTriangle& triangle = triangles[end];
+    const SDL_Color color{Channel(triangle.color.r), Channel(triangle.color.g), Channel(triangle.color.b),
+                          Channel(triangle.color.a)};
+    for (int k = 0; k < 3; ++k) {
+      vertices_.push_back({{triangle.corners[k].x, triangle.corners[k].y}, color,
+                           {triangle.uvs[k].x, triangle.uvs[k].y}});
+    }
+  }
+  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (texture) {
+    Tint(texture, {1.0f, 1.0f, 1.0f, 1.0f});
+    SDL_SetTextureBlendMode(texture, blend);
+  }
+  SDL_SetRenderDrawBlendMode(&renderer_, blend);
+  SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return end;
 }
 
 void SdlRenderer::DrawCanvas(const Canvas& canvas) {

@@ -1,17 +1,21 @@
 #pragma once
-// Draws the UI canvases into an SDL renderer whose logical size is the screen's: images as their sprite
-// (its image file, else its colour) tinted by their colour, filled from the left when filled; texts
+// Draws the world and then the UI canvases into an SDL renderer whose logical size is the screen's. The
+// world is the world camera's view (WorldDrawing) on its background colour, filled as SDL geometry, runs
+// of one texture and opacity at a time. Canvases: images as their sprite (its image file, else its
+// colour) tinted by their colour, filled from the left when filled; texts
 // centred in their rectangle; raw images as the UV part of their texture's image file (else their colour)
 // tinted by their colour. Everything is faded by the canvas groups over it. Immediate-mode labels come
 // last, aligned and clipped in their rectangle; the renderer measures their texts while it lives.
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldDrawing.h"
 #include "engine/sdl/SdlSpriteTextures.h"
 #include "engine/sdl/SdlTextCache.h"
 
@@ -30,11 +34,14 @@ class SdlRenderer final : public Renderer {
 
  protected:
   void BeginFrame() override;
+  void DrawWorld() override;
   void DrawCanvas(const Canvas& canvas) override;
   void DrawLabel(const GuiLabel& label) override;
   void EndFrame() override;
 
  private:
+  // The triangles from `first` up to the next of another texture; the index after them.
+  std::size_t DrawTriangles(std::size_t first);
   // A screen rectangle (from the bottom left) in SDL's space (from the top left).
   SDL_FRect ToTarget(const Rect& rect) const;
   void DrawImage(const Image& image, const WidgetDraw& widget);
@@ -50,6 +57,8 @@ class SdlRenderer final : public Renderer {
   SdlSpriteTextures sprites_;
   SdlTextCache texts_;
   std::vector<WidgetDraw> widgets_;
+  WorldDrawing world_;
+  std::vector<SDL_Vertex> vertices_;
   float pixelScale_ = 1.0f;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Textures of the sprites that name an image file, loaded on first use from beside their atlas, and of
-// the textures that name one below the resources root. Without an image loader beyond SDL2 itself, image
-// files are BMP; a file that does not load is reported once and its picture is drawn as a colour.
+// the textures that name one below the resources root, read by SDL2_image (SVG drawn at the sprite's size,
+// PNG, BMP); a file that does not load is reported once and its picture is drawn as a colour.
 
 #include <SDL.h>
 
@@ -33,7 +33,8 @@ class SdlSpriteTextures {
     std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
   };
   using Cache = std::unordered_map<std::string, SdlHandle<SDL_Texture>, PathHash, std::equal_to<>>;
-  SdlHandle<SDL_Texture> Load(const std::string& owner, const std::filesystem::path& file);
+  // At the given size for vector images (0: the image's own).
+  SdlHandle<SDL_Texture> Load(const std::string& owner, const std::filesystem::path& file, int width, int height);
 
   SDL_Renderer& renderer_;
   // By sprite path, and by the texture's image path.

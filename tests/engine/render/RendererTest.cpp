@@ -29,6 +29,7 @@ class RecordingRenderer : public engine::Renderer {
 
  protected:
   void BeginFrame() override { journal.push_back("begin"); }
+  void DrawWorld() override { journal.push_back("world"); }
   void DrawCanvas(const Canvas& canvas) override {
     std::string line = canvas.sceneObject().name() + ":";
     CollectWidgets(canvas, widgets_);
@@ -90,7 +91,7 @@ TEST_F(RendererTest, RenderPhaseRunsTheActiveRendererOncePerFrame) {
   player.SetRenderer(&recorder);
   player.Step(0.02f);
   EXPECT_EQ(recorder.journal,
-            (std::vector<std::string>{"tweens", "begin", "Only:", "end", "render handler", "end of frame"}));
+            (std::vector<std::string>{"tweens", "begin", "world", "Only:", "end", "render handler", "end of frame"}));
   EXPECT_EQ(recorder.frameIndex(), 1u);
 
   player.SetRenderer(nullptr);
@@ -109,7 +110,7 @@ TEST_F(RendererTest, LabelsAreDrawnAfterTheCanvases) {
   player.Step(0.02f);
   recorder.journal.clear();
   player.Step(0.02f);
-  EXPECT_EQ(recorder.journal, (std::vector<std::string>{"tweens", "gui", "begin", "Only:", "label fps", "end",
+  EXPECT_EQ(recorder.journal, (std::vector<std::string>{"tweens", "gui", "begin", "world", "Only:", "label fps", "end",
                                                         "render handler"}));
 }
 
@@ -128,7 +129,7 @@ TEST_F(RendererTest, CanvasesAreDrawnFromTheLowestLayerUp) {
   MakeImage("PopupImage", nested, {0, 0}, {10, 10});
 
   recorder.RenderFrame();
-  EXPECT_EQ(recorder.journal, (std::vector<std::string>{"begin", "Normal: Backdrop", "LateNormal:", "Modal:",
+  EXPECT_EQ(recorder.journal, (std::vector<std::string>{"begin", "world", "Normal: Backdrop", "LateNormal:", "Modal:",
                                                         "Popup: PopupImage", "Tip:", "end"}));
 }
 
@@ -193,6 +194,7 @@ TEST_F(RendererTest, RealtimeLoopPumpsBeforeEachFrame) {
 class SlowRenderer : public engine::Renderer {
  protected:
   void BeginFrame() override {}
+  void DrawWorld() override {}
   void DrawCanvas(const Canvas&) override { std::this_thread::sleep_for(std::chrono::milliseconds(3)); }
   void DrawLabel(const engine::GuiLabel&) override {}
   void EndFrame() override {}
