@@ -150,7 +150,7 @@ TEST_F(OffscreenDrawingTest, CanvasesAreDrawnOverTheWorld) {
   SceneObject& root = SceneObject::Create("Canvas");
   root.AddComponent<engine::Canvas>();
   SceneObject& badge = SceneObject::Create("Badge", &root);
-  badge.AddComponent<engine::UiRect>().SetSizeDelta({40, 40});
+  badge.AddComponent<engine::UiRect>().SetRectSize({40, 40});
   badge.SetPosition({kWidth / 2.0f, kHeight / 2.0f, 0});
   badge.AddComponent<engine::Image>().SetColor({1, 1, 1, 1});
   Draw();
