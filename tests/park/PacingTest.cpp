@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "framework/refdata/BaseRefDataMgr.h"
 #include "park/ParkFixture.h"
+#include "support/IncomeGain.h"
 #include "park/economy/MainTaskMgr.h"
 #include "park/economy/RefTask.h"
 #include "shell/StartupScene.h"
@@ -21,31 +22,9 @@ using Tidewell::MainTaskInfo;
 using Tidewell::TaskType;
 using Tidewell::ProducerBlockInfo;
 
+using parkgain::IncomeGain;
+
 namespace {
-
-// What one more level (or the unlock) adds to the income of a block.
-double IncomeGain(ProducerBlockInfo& block) {
-  const double perSeat = block.UnitPrice() / static_cast<double>(block.ProduceSecs()) * 0.5;
-  if (!block.mIsUnlocked()) return perSeat;
-  const int level = block.mLevel();
-  const int seats = level >= 10 ? 2 : 1;
-  const int nextSeats = level + 1 >= 10 ? 2 : 1;
-  const int starUp = ProducerBlockInfo::Level2Star(level + 1).first - ProducerBlockInfo::Level2Star(level).first;
-  return perSeat * (nextSeats * 1.08 * std::pow(2.0, starUp) - seats);
-}
-
-// What an upgrade task adds to the income of the park; 0 for the tasks that add agents or serve faster.
-double IncomeGain(FactoryInfo& park, const MainTaskInfo& task) {
-  const Tidewell::RefTask& row = task.mRefTaskItem();
-  if (row.TaskType == TaskType::UpTotalPrice) return park.IncomeBasePerSec() * (row.Val - 1);
-  const auto target = MainTaskInfo::TargetBlock(row.TaskType);
-  if (!target) return 0;
-  ProducerBlockInfo* block = park.BlockOfType(*target);
-  if (!block || !block->mIsUnlocked()) return 0;
-  const double income = block->UnitPrice() / static_cast<double>(block->ProduceSecs()) * 0.5 *
-                        (block->mLevel() >= 10 ? 2 : 1);
-  return row.TaskType <= TaskType::UpSpeedE ? income : income * (row.Val - 1);
-}
 
 class PacingTest : public ParkTest {
  protected:

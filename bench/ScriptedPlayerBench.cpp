@@ -1,0 +1,48 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "e2e/player/ScriptedPlayer.h"
+
+namespace {
+
+// The scripted player through 48 game hours of the shipped game from a fresh save, restarting every six
+// game hours. Wall time per run; the counters are the game hours at which parks 2 to 5 were entered
+// (-1: not entered), what got stuck and what a restart lost. The history goes to
+// scripted-player.csv (and scripted-player.png where gnuplot is installed) in the build folder.
+void BM_ScriptedPlayerFortyEightHours(benchmark::State& state) {
+  playtest::PlayOptions options;
+  options.dataDir = std::filesystem::temp_directory_path() / ("tidewell-bench-scripted-" + std::to_string(::getpid()));
+  playtest::PlayResult result;
+  for (auto _ : state) result = playtest::PlayThrough(options);
+  std::filesystem::remove_all(options.dataDir);
+  if (!result.booted) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  const std::filesystem::path csv = std::filesystem::path(TIDEWELL_BUILD_DIR) / "scripted-player.csv";
+  result.history.WriteCsv(csv);
+  result.history.Plot(csv, csv.parent_path() / "scripted-player.png");
+  std::fprintf(stderr, "%s", result.history.Report().c_str());
+  for (int park = 2; park <= 5; ++park) {
+    const double at = result.history.EnteredAt(park);
+    state.counters["park" + std::to_string(park) + "_h"] = at < 0 ? -1 : at / 3600;
+  }
+  state.counters["game_h"] = result.gameSeconds / 3600;
+  state.counters["stuck"] = static_cast<double>(result.stuck.size());
+  state.counters["lost"] = static_cast<double>(result.lostBalances.size());
+  state.counters["restarts"] = result.restarts;
+  state.counters["still_max_s"] = result.longestStill;
+  state.counters["misses"] = static_cast<double>(result.misses);
+  for (const std::string& line : result.stuck) std::fprintf(stderr, "stuck %s\n", line.c_str());
+  for (const std::string& line : result.lostBalances) std::fprintf(stderr, "lost %s\n", line.c_str());
+  if (!result.stuck.empty() || !result.lostBalances.empty() || result.history.EnteredAt(5) < 0) {
+    state.SkipWithError("the 48-hour play-through did not pass: see the lines above");
+  }
+}
+BENCHMARK(BM_ScriptedPlayerFortyEightHours)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

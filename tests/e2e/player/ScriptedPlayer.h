@@ -1,0 +1,42 @@
+#pragma once
+// A scripted player that plays the shipped game from a fresh save: it looks at the screen once per game
+// second and acts, a watchdog samples the park, the history takes a sample every game minute, and every
+// few game hours the game is restarted over its save with a short time away, after which every balance
+// must read as before.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/player/PlayHistory.h"
+
+namespace playtest {
+
+struct PlayOptions {
+  std::filesystem::path dataDir;
+  // Stops once this park is entered, or after this much game time.
+  int untilPark = 5;
+  double maxSeconds = 48 * 3600.0;
+  double restartEverySecs = 6 * 3600.0;
+  double awaySecs = 300;
+  float frameTime = 0.1f;
+};
+
+struct PlayResult {
+  bool booted = false;
+  PlayHistory history;
+  std::vector<std::string> stuck;
+  // Balances that read differently after a restart.
+  std::vector<std::string> lostBalances;
+  int restarts = 0;
+  double gameSeconds = 0;
+  double longestStill = 0;
+  long long taps = 0;
+  long long misses = 0;
+  std::string lastMiss;
+  long long purchases = 0;
+};
+
+PlayResult PlayThrough(const PlayOptions& options);
+
+}  // namespace playtest
