@@ -39,7 +39,7 @@
 #include "park/ui/VaultItemCtrl.h"
 #include "park/ui/VaultListWindow.h"
 #include "e2e/player/GameSession.h"
-#include "support/IncomeGain.h"
+#include "support/GoodPlayer.h"
 #include "ui/window/WindowMgr.h"
 
 namespace playtest {
@@ -50,8 +50,6 @@ using Tidewell::ProducerType;
 
 // How long a player waits for a window to open or a panel to show before the next tap.
 constexpr double kWindowWait = 0.5;
-// Tasks that add people or speed are bought once they cost no more than this much income.
-constexpr double kHelperTaskSecs = 120;
 
 template <typename T>
 T* OpenWindowOf() {
@@ -85,7 +83,7 @@ bool PlayPolicy::Act() {
   if (!AnswerOfflineWindow() && View()) {
     CollectTips();
     TakeBoosts();
-    bought = EnterNextPark() || BuyVault() || BuyBest();
+    bought = BuyVault() || BuyBest();
   }
   acting_ = false;
   return bought;
@@ -234,41 +232,14 @@ bool PlayPolicy::BuyVault() {
 }
 
 bool PlayPolicy::BuyBest() {
-  Tidewell::FactoryInfo& park = *Tidewell::FactoryDataMgr::Instance()->CurFactoryInfo();
-  const double rate = park.IncomeBasePerSec();
-  const double coins = Coins();
-  const auto waitFor = [&](double cost) { return std::max(0.0, cost - coins) / (rate > 0 ? rate : 1e-300); };
-  double bestScore = std::numeric_limits<double>::max();
-  double bestCost = 0;
-  int bestBlock = -1;
-  bool bestIsTask = false;
-
-  const std::vector<Tidewell::MainTaskInfo*> tasks = Tidewell::MainTaskMgr::Instance()->TasksOfFacID(park.mRefFactoryID());
-  if (!tasks.empty()) {
-    const Tidewell::MainTaskInfo& task = *tasks.front();
-    const double cost = task.mRefTaskItem().Cost;
-    const double gain = parkgain::IncomeGain(park, task);
-    if (gain <= 0) {
-      if (rate > 0 && cost <= rate * kHelperTaskSecs && coins >= cost) return BuyTask();
-    } else {
-      bestScore = waitFor(cost) + cost / gain;
-      bestCost = cost;
-      bestIsTask = true;
-    }
+  Tidewell::FactoryDataMgr& parks = *Tidewell::FactoryDataMgr::Instance();
+  const parkgain::Purchase next = parkgain::NextPurchase(parks, *Tidewell::MainTaskMgr::Instance(), Coins());
+  if (next.kind == parkgain::Purchase::Kind::None || Coins() < next.cost) return false;
+  switch (next.kind) {
+    case parkgain::Purchase::Kind::Task: return BuyTask();
+    case parkgain::Purchase::Kind::Block: return LevelBlock(static_cast<int>(next.block->mProducerType()));
+    default: return EnterNextPark();
   }
-  for (const auto& [type, block] : park.mProducerBlocks()) {
-    if (!park.IsBlockShow(type) || block->mIsMaxLevel()) continue;
-    const double cost = block->mIsUnlocked() ? block->UpMainLVCost() : block->UnlockCost();
-    const double score = waitFor(cost) + cost / parkgain::IncomeGain(*block);
-    if (score < bestScore) {
-      bestScore = score;
-      bestCost = cost;
-      bestBlock = static_cast<int>(type);
-      bestIsTask = false;
-    }
-  }
-  if (bestScore == std::numeric_limits<double>::max() || coins < bestCost) return false;
-  return bestIsTask ? BuyTask() : LevelBlock(bestBlock);
 }
 
 bool PlayPolicy::BuyTask() {

@@ -3,9 +3,8 @@
 // does: taps on the park (blocks, tip bubbles) through the park's tap handler, button taps in the windows
 // through the UI event system, and ads left to the simulated ad network. Each look at the screen takes
 // at most one purchase: collect the tips; answer the offline window with its ad; take the boosts the main
-// screen offers; enter the next park when it can; buy vaults; otherwise the block level, block unlock or
-// upgrade task that pays for itself soonest (tasks that add people or speed when they cost at most two
-// minutes of income).
+// screen offers; buy vaults; otherwise the next purchase of the good player (support/GoodPlayer.h): a
+// block step, the cheapest upgrade task or the entry to the next park, once the coins suffice.
 
 #include <string>
 
