@@ -27,6 +27,8 @@ void BM_ScriptedPlayerFortyEightHours(benchmark::State& state) {
   result.history.WriteCsv(csv);
   result.history.Plot(csv, csv.parent_path() / "scripted-player.png");
   std::fprintf(stderr, "%s", result.history.Report().c_str());
+  std::fprintf(stderr, "%lld taps, %lld purchases, %d restarts, %lld misses%s%s\n", result.taps, result.purchases,
+               result.restarts, result.misses, result.misses ? ", the last: " : "", result.lastMiss.c_str());
   for (int park = 2; park <= 5; ++park) {
     const double at = result.history.EnteredAt(park);
     state.counters["park" + std::to_string(park) + "_h"] = at < 0 ? -1 : at / 3600;

@@ -104,6 +104,8 @@ bool PlayPolicy::Tap(const engine::SceneObject& widget) {
 bool PlayPolicy::Press(engine::Button& button) {
   ++taps_;
   if (engine::PointerRouter::TapObject(button.sceneObject())) return true;
+  // The panel lights its button within a refresh of the wallet; a player waits for it.
+  for (double t = 0; !button.interactable() && t < kWindowWait; t += session_.frameTime()) session_.Step();
   if (!button.interactable()) return false;
   button.OnSubmitted();
   return true;

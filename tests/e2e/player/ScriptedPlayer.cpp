@@ -113,7 +113,7 @@ PlayResult PlayThrough(const PlayOptions& options) {
         result.history.Entered(shownPark, session.elapsed());
         watchdog.Forget(session.elapsed());
         sampledTotal = parkTotal();
-        if (shownPark >= options.untilPark) break;
+        if (options.untilPark > 0 && shownPark >= options.untilPark) break;
       }
     }
     if (session.elapsed() >= nextSample) {

@@ -14,8 +14,8 @@ namespace playtest {
 
 struct PlayOptions {
   std::filesystem::path dataDir;
-  // Stops once this park is entered, or after this much game time.
-  int untilPark = 5;
+  // Stops once this park is entered (0: never), or after this much game time.
+  int untilPark = 0;
   double maxSeconds = 48 * 3600.0;
   double restartEverySecs = 6 * 3600.0;
   double awaySecs = 300;

@@ -36,6 +36,16 @@ bool AnyBlockUnlocked(Tidewell::FactoryInfo& park) {
   return false;
 }
 
+// A car rests at its boarding place or at the far end, where it waits to be called back; anywhere else it
+// is on its way.
+bool CarOnTheWay(const Tidewell::Producer& seat) {
+  const engine::SceneObject* car = seat.mPlayItem.Get();
+  if (!car || !seat.mProducerInfo() || seat.mProducerInfo()->mProducerType() != Tidewell::ProducerType::C) return false;
+  constexpr float kNear = 0.1f;
+  const auto near = [&](const engine::Vec3& p) { return (car->position() - p).Magnitude() < kNear; };
+  return !seat.mIsCarReady() && !near(seat.mCarInitPos) && !(seat.mCarTargetPoint.Get() && near(seat.mCarTargetPoint->position()));
+}
+
 }  // namespace
 
 void Watchdog::Forget(double now) {
@@ -116,8 +126,7 @@ void Watchdog::Sample(double now) {
       Mix(s, seat->mCustomer->sceneObject().position());
       Watch("seat " + std::to_string(id), s, now);
     }
-    if (seat->mPlayItem.Get() && seat->mProducerInfo() &&
-        seat->mProducerInfo()->mProducerType() == Tidewell::ProducerType::C && !seat->mIsCarReady()) {
+    if (CarOnTheWay(*seat)) {
       std::size_t s = 0;
       Mix(s, seat->mPlayItem->position());
       Watch("car " + std::to_string(id), s, now);
