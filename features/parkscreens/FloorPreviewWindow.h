@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 
-#include "features/windows/ModelShowView.h"
 #include "features/parkscreens/ScreenAds.h"
+#include "features/windows/ModelShowView.h"
 #include "ui/window/BaseWindowWrapper.h"
 
 template <typename T>

@@ -1,6 +1,7 @@
 #include "features/parkscreens/ResetFloorWindow.h"
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
