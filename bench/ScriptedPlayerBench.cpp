@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::size_t kShownFaults = 20;
+
 // The scripted player through 48 game hours of the shipped game from a fresh save, restarting every six
 // game hours. Wall time per run; the counters are the game hours at which parks 2 to 5 were entered
 // (-1: not entered), what got stuck and what a restart lost. The history goes to
@@ -39,7 +41,10 @@ void BM_ScriptedPlayerFortyEightHours(benchmark::State& state) {
   state.counters["restarts"] = result.restarts;
   state.counters["still_max_s"] = result.longestStill;
   state.counters["misses"] = static_cast<double>(result.misses);
-  for (const std::string& line : result.stuck) std::fprintf(stderr, "stuck %s\n", line.c_str());
+  for (const auto& [kind, count] : result.stuckByKind) std::fprintf(stderr, "stuck %d times: %s\n", count, kind.c_str());
+  for (std::size_t i = 0; i < result.stuck.size() && i < kShownFaults; ++i) {
+    std::fprintf(stderr, "stuck %s\n", result.stuck[i].c_str());
+  }
   for (const std::string& line : result.lostBalances) std::fprintf(stderr, "lost %s\n", line.c_str());
   if (!result.stuck.empty() || !result.lostBalances.empty() || result.history.EnteredAt(5) < 0) {
     state.SkipWithError("the 48-hour play-through did not pass: see the lines above");

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 
 #include "e2e/player/ScriptedPlayer.h"
@@ -20,6 +21,10 @@ TEST(ScriptedPlayerTest, TheFirstParkIsPlayedThroughWithinTwoHoursAndNothingGets
   std::filesystem::remove_all(options.dataDir);
   ASSERT_TRUE(result.booted);
   std::printf("%s", result.history.Report().c_str());
+  // The history beside the test binary, to look at after a run.
+  result.history.WriteCsv("scripted-player-first-park.csv");
+  result.history.Plot("scripted-player-first-park.csv", "scripted-player-first-park.png");
+  for (const std::string& line : result.stuck) std::printf("stuck %s\n", line.c_str());
 
   const double entered = result.history.EnteredAt(2);
   EXPECT_GT(entered, 0) << "park 2 not entered after " << result.gameSeconds / 3600 << " h";

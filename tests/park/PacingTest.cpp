@@ -34,7 +34,7 @@ class PacingTest : public ParkTest {
     Tidewell::MainTaskMgr& tasks = *Tidewell::MainTaskMgr::Instance();
     double seconds = 0;
     for (;;) {
-      const parkgain::Purchase next = parkgain::NextPurchase(parks, tasks, Coins().mCoin());
+      const parkgain::Purchase next = parkgain::NextPurchase(parks, tasks, Coins().mCoin(), park.IncomeBasePerSec());
       const double missing = next.cost - Coins().mCoin();
       if (missing > 0) {
         seconds += missing / park.IncomeBasePerSec();
@@ -56,17 +56,19 @@ class PacingTest : public ParkTest {
   }
 };
 
-// The model leaves out tips, boosts and the agents' walks; the scripted player's run of the whole game
-// checks the real times (park 2 within 2 h, park 5 within 48 h), so the model keeps a margin below them.
-TEST_F(PacingTest, AGoodTapperOpensTheSecondParkInUnderAnHourAndAHalfAndTheFifthInUnderADay) {
+// The model leaves out tips, boosts and the agents' walks: a park earns as if every seat were always in
+// use, which a park with visitors walking, queueing and waiting for seats reaches only in part. The
+// scripted player's run of the whole game checks the real times (park 2 within 2 h, park 5 within 48 h),
+// so the model keeps a margin below them.
+TEST_F(PacingTest, AGoodTapperOpensTheSecondParkInAboutAnHourAndTheFifthInUnderADay) {
   FactoryDataMgr& parks = StartParks();
   const Tidewell::MainTaskMgr& tasks = Tidewell::MainTaskMgr::Create();
   auto left = [&tasks](int park) { return tasks.TasksOfFacID(park).size(); };
   const double firstPark = PlayPark(parks);
   ASSERT_EQ(parks.mCurFacID(), 2);
   std::printf("park 1 -> 2: %.1f min, %zu tasks left\n", firstPark / 60, left(1));
-  EXPECT_GT(firstPark, 70 * 60.0);
-  EXPECT_LT(firstPark, 90 * 60.0);
+  EXPECT_GT(firstPark, 45 * 60.0);
+  EXPECT_LT(firstPark, 70 * 60.0);
   double total = firstPark;
   for (int park = 2; park < 5; ++park) {
     const double seconds = PlayPark(parks);

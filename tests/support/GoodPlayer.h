@@ -56,10 +56,10 @@ struct Purchase {
 
 inline constexpr double kHelperTaskSecs = 120;
 
-inline Purchase NextPurchase(Tidewell::FactoryDataMgr& parks, Tidewell::MainTaskMgr& tasks, double coins) {
+// `rate` is the income the player sees coming in, in coins per second.
+inline Purchase NextPurchase(Tidewell::FactoryDataMgr& parks, Tidewell::MainTaskMgr& tasks, double coins, double rate) {
   using Kind = Purchase::Kind;
   Tidewell::FactoryInfo& park = *parks.CurFactoryInfo();
-  const double rate = park.IncomeBasePerSec();
   const auto wait = [&](double cost) { return std::max(0.0, cost - coins) / (rate > 0 ? rate : 1e-300); };
   Tidewell::MainTaskInfo* task = tasks.FirstTaskOfFacID(park.mRefFactoryID());
   const double taskCost = task ? static_cast<double>(task->mRefTaskItem().Cost) : 0;

@@ -50,6 +50,8 @@ using Tidewell::ProducerType;
 
 // How long a player waits for a window to open or a panel to show before the next tap.
 constexpr double kWindowWait = 0.5;
+// The income the player goes by: what came in over the last five game minutes.
+constexpr double kEarnWindowSecs = 300;
 
 template <typename T>
 T* OpenWindowOf() {
@@ -233,9 +235,22 @@ bool PlayPolicy::BuyVault() {
   return true;
 }
 
+double PlayPolicy::EarnRate() {
+  Tidewell::FactoryInfo& park = *Tidewell::FactoryDataMgr::Instance()->CurFactoryInfo();
+  const double now = session_.elapsed();
+  const double total = park.mCoinBean().mTotal();
+  if (earned_.empty() || earned_.back().park != park.mRefFactoryID() || total < earned_.back().total) earned_.clear();
+  earned_.push_back({now, total, park.mRefFactoryID()});
+  while (earned_.size() > 2 && now - earned_[1].time >= kEarnWindowSecs) earned_.pop_front();
+  const double span = now - earned_.front().time;
+  // Until a minute has been seen, the park's own figure.
+  if (span < kEarnWindowSecs / 5) return park.IncomeBasePerSec();
+  return (total - earned_.front().total) / span;
+}
+
 bool PlayPolicy::BuyBest() {
   Tidewell::FactoryDataMgr& parks = *Tidewell::FactoryDataMgr::Instance();
-  const parkgain::Purchase next = parkgain::NextPurchase(parks, *Tidewell::MainTaskMgr::Instance(), Coins());
+  const parkgain::Purchase next = parkgain::NextPurchase(parks, *Tidewell::MainTaskMgr::Instance(), Coins(), EarnRate());
   if (next.kind == parkgain::Purchase::Kind::None || Coins() < next.cost) return false;
   switch (next.kind) {
     case parkgain::Purchase::Kind::Task: return BuyTask();

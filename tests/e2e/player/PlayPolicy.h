@@ -6,6 +6,7 @@
 // screen offers; buy vaults; otherwise the next purchase of the good player (support/GoodPlayer.h): a
 // block step, the cheapest upgrade task or the entry to the next park, once the coins suffice.
 
+#include <deque>
 #include <string>
 
 namespace engine {
@@ -39,6 +40,8 @@ class PlayPolicy {
   bool EnterNextPark();
   bool BuyVault();
   bool BuyBest();
+  // Coins per second the current park took lately (sales, tips, rewards).
+  double EarnRate();
   bool BuyTask();
   bool LevelBlock(int type);
 
@@ -57,6 +60,12 @@ class PlayPolicy {
   long long misses_ = 0;
   long long purchases_ = 0;
   std::string lastMiss_;
+  struct Earned {
+    double time;
+    double total;
+    int park;
+  };
+  std::deque<Earned> earned_;
 };
 
 }  // namespace playtest

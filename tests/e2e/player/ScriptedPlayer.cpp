@@ -148,6 +148,7 @@ PlayResult PlayThrough(const PlayOptions& options) {
   }
   result.gameSeconds = session.elapsed();
   result.stuck = watchdog.faults();
+  result.stuckByKind = watchdog.stuckByKind();
   result.longestStill = watchdog.longestStill();
   result.taps = policy.taps();
   result.misses = policy.misses();

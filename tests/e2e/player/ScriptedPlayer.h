@@ -5,6 +5,7 @@
 // must read as before.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct PlayResult {
   bool booted = false;
   PlayHistory history;
   std::vector<std::string> stuck;
+  std::map<std::string, int> stuckByKind;
   // Balances that read differently after a restart.
   std::vector<std::string> lostBalances;
   int restarts = 0;

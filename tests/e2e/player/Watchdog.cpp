@@ -1,5 +1,6 @@
 #include "e2e/player/Watchdog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -36,6 +37,18 @@ bool AnyBlockUnlocked(Tidewell::FactoryInfo& park) {
   return false;
 }
 
+// What is watched without its number: "visitor 12 (WaitServe)" is a "visitor (WaitServe)".
+std::string KindOf(const std::string& what) {
+  std::string kind;
+  for (std::size_t i = 0; i < what.size();) {
+    const std::size_t end = std::min(what.find(' ', i), what.size());
+    const std::string word = what.substr(i, end - i);
+    if (word.find_first_not_of("0123456789") != std::string::npos) kind += (kind.empty() ? "" : " ") + word;
+    i = end + 1;
+  }
+  return kind;
+}
+
 // A car rests at its boarding place or at the far end, where it waits to be called back; anywhere else it
 // is on its way.
 bool CarOnTheWay(const Tidewell::Producer& seat) {
@@ -67,6 +80,7 @@ void Watchdog::Watch(const std::string& what, std::size_t signature, double now)
   if (still > longestStill_) longestStill_ = still;
   if (still > kStuckSecs && !track.reported) {
     track.reported = true;
+    ++stuckByKind_[KindOf(what)];
     Fault(what + " stuck since " + std::to_string(static_cast<long long>(track.since)) + " s", now);
   }
 }
@@ -150,6 +164,7 @@ void Watchdog::Sample(double now) {
     lastTotal_ = total;
     lastEarnAt_ = now;
   } else if (now - lastEarnAt_ > kStuckSecs) {
+    ++stuckByKind_["no income"];
     Fault("park " + std::to_string(park.mRefFactoryID()) + " earned nothing for " +
               std::to_string(static_cast<long long>(now - lastEarnAt_)) + " s with a block unlocked",
           now);

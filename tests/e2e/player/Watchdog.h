@@ -6,6 +6,7 @@
 // unlocked block.
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,8 @@ class Watchdog {
 
   // One line per stuck thing, at the moment it passed the limit.
   const std::vector<std::string>& faults() const { return faults_; }
+  // How many times each kind of thing got stuck ("visitor (WaitServe)", "car", "no income").
+  const std::map<std::string, int>& stuckByKind() const { return stuckByKind_; }
   // The longest time anything stood still while busy, in seconds.
   double longestStill() const { return longestStill_; }
 
@@ -39,6 +42,7 @@ class Watchdog {
   std::unordered_map<std::string, Track> tracks_;
   std::unordered_map<std::string, bool> seen_;
   std::vector<std::string> faults_;
+  std::map<std::string, int> stuckByKind_;
   double longestStill_ = 0;
   double lastTotal_ = -1;
   double lastEarnAt_ = 0;
