@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateFields.h"
+#include "features/FeatureButton.h"
 #include "features/FeatureList.h"
 #include "features/research/UpgradeMgr.h"
 #include "framework/events/EventManager.h"
@@ -16,17 +17,6 @@ namespace {
 const engine::ComponentRegistrar<UpgradeV2Window> registerUpgradeV2Window;
 const engine::ComponentRegistrar<TQArt::UpgradeArtWin> registerUpgradeArtWin;
 const engine::ComponentRegistrar<TQArt::UpgradeItemArtView> registerUpgradeItemArtView;
-
-using Handler = void (UpgradeV2Window::*)();
-
-void Bind(const engine::Ref<engine::Button>& button, UpgradeV2Window* window, Handler handler, bool on) {
-  if (!button) return;
-  if (on) {
-    button->onClick.Add({window, handler});
-  } else {
-    button->onClick.Remove({window, handler});
-  }
-}
 }  // namespace
 
 void TQArt::UpgradeArtWin::BindFields(engine::TemplateFields& fields) {
@@ -89,18 +79,18 @@ void UpgradeV2Window::OnInitData() {
 
 void UpgradeV2Window::InitMsg() {
   if (!mUpgradeArtWin) return;
-  Bind(mUpgradeArtWin->btnClose, this, &UpgradeV2Window::OnCloseClick, true);
-  Bind(mUpgradeArtWin->btnCommon, this, &UpgradeV2Window::OnCommonClick, true);
-  Bind(mUpgradeArtWin->btnEpic, this, &UpgradeV2Window::OnEpicClick, true);
+  BindClick(mUpgradeArtWin->btnClose, this, &UpgradeV2Window::OnCloseClick, true);
+  BindClick(mUpgradeArtWin->btnCommon, this, &UpgradeV2Window::OnCommonClick, true);
+  BindClick(mUpgradeArtWin->btnEpic, this, &UpgradeV2Window::OnEpicClick, true);
   EventManager::AddListener<LGDiamondChange>(this, &UpgradeV2Window::DiamondChange);
   EventManager::AddListener<LGEventResearchRefresh>(this, &UpgradeV2Window::UpgradeRefresh);
 }
 
 void UpgradeV2Window::ClearMsg() {
   if (mUpgradeArtWin) {
-    Bind(mUpgradeArtWin->btnClose, this, &UpgradeV2Window::OnCloseClick, false);
-    Bind(mUpgradeArtWin->btnCommon, this, &UpgradeV2Window::OnCommonClick, false);
-    Bind(mUpgradeArtWin->btnEpic, this, &UpgradeV2Window::OnEpicClick, false);
+    BindClick(mUpgradeArtWin->btnClose, this, &UpgradeV2Window::OnCloseClick, false);
+    BindClick(mUpgradeArtWin->btnCommon, this, &UpgradeV2Window::OnCommonClick, false);
+    BindClick(mUpgradeArtWin->btnEpic, this, &UpgradeV2Window::OnEpicClick, false);
   }
   EventManager::RemoveListener<LGDiamondChange>(this, &UpgradeV2Window::DiamondChange);
   EventManager::RemoveListener<LGEventResearchRefresh>(this, &UpgradeV2Window::UpgradeRefresh);

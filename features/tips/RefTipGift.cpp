@@ -1,0 +1,26 @@
+#include "features/tips/RefTipGift.h"
+
+#include "engine/core/Culture.h"
+#include "engine/core/Log.h"
+#include "framework/singleton/SingletonRegistry.h"
+#include "shell/DataMgr.h"
+
+void RefTipGift::LoadByLine(const TableRow& row, int rowLine) {
+  SingletonRegistry::Track(&RefTipGift::Reset);
+  RefBase::LoadByLine(row, rowLine);
+  Index = GetInt("Index");
+  TipGiftType = GetEnum<::TipGiftType>("TipGiftType");
+  IconStr = GetString("IconStr");
+  Desc = GetString("Desc");
+}
+
+const engine::Sprite* RefTipGift::ProjectIcon() const {
+  const DataMgr* dataMgr = DataMgr::Instance();
+  return dataMgr ? dataMgr->ProjectRefTexture(IconStr) : nullptr;
+}
+
+const RefTipGift* RefTipGift::GetRef(int id) {
+  if (const auto* row = cacheMap.Find(id)) return row->get();
+  engine::Log::Error("error RefTipGift key:" + engine::Culture::FormatInt(id));
+  return nullptr;
+}

@@ -1,0 +1,33 @@
+#include "features/tips/RefTipGuide.h"
+
+#include "engine/core/Culture.h"
+#include "engine/core/Log.h"
+#include "framework/singleton/SingletonRegistry.h"
+#include "shell/DataMgr.h"
+
+void RefTipGuide::LoadByLine(const TableRow& row, int rowLine) {
+  SingletonRegistry::Track(&RefTipGuide::Reset);
+  RefBase::LoadByLine(row, rowLine);
+  Index = GetInt("Index");
+  TipGuideType = GetEnum<::TipGuideType>("TipGuideType");
+  IconStr = GetString("IconStr");
+  TitleIconStr = GetString("TitleIconStr");
+  Desc = GetString("Desc");
+  Time = GetFloat("Time");
+}
+
+const engine::Sprite* RefTipGuide::ProjectIcon() const {
+  const DataMgr* dataMgr = DataMgr::Instance();
+  return dataMgr ? dataMgr->ProjectRefTexture(IconStr) : nullptr;
+}
+
+const engine::Sprite* RefTipGuide::ProjectTitleIcon() const {
+  const DataMgr* dataMgr = DataMgr::Instance();
+  return dataMgr ? dataMgr->ProjectRefTexture(TitleIconStr) : nullptr;
+}
+
+const RefTipGuide* RefTipGuide::GetRef(int id) {
+  if (const auto* row = cacheMap.Find(id)) return row->get();
+  engine::Log::Error("error RefTipGuide key:" + engine::Culture::FormatInt(id));
+  return nullptr;
+}
