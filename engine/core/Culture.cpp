@@ -228,7 +228,9 @@ std::string FormatCustom(const FormatArg& arg, Decimal d, std::string_view spec)
   const bool grouped = intPart.find(',') != std::string_view::npos &&
                        intPart.find_first_of("0#") < intPart.rfind(',') &&
                        intPart.rfind(',') < intPart.find_last_of("0#");
-  if ((prefix.find('%') != std::string_view::npos) || (suffix.find('%') != std::string_view::npos)) d.point += 2;
+  // Zero has no digits to move.
+  const bool percent = prefix.find('%') != std::string_view::npos || suffix.find('%') != std::string_view::npos;
+  if (percent && d.count > 0) d.point += 2;
   d.RoundTo(d.point + maxFrac);
 
   std::string out;
