@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "framework/events/EventManager.h"
 #include "framework/observable/Observer.h"
 #include "framework/prefs/CfgPublicData.h"
+#include "framework/refdata/BaseRefDataMgr.h"
+#include "park/economy/RefTask.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/AdsHandler.h"
 #include "shell/events/FeatureEvents.h"
@@ -209,4 +212,29 @@ TEST_F(UpgradeTest, TheWindowListsTheTabBuysAndGrantsALevelForAnAdWhenCoinsFallS
   window->OnInitData();
   EXPECT_TRUE(window->mUpgradeArtWin->mEmptyGO->IsActiveSelf());
   EXPECT_FALSE(list.sceneObject().IsActiveSelf());
+}
+
+TEST_F(UpgradeTest, TheShippedRowsArePricedWithinTheirParksTasksAtTheShippedParkStep) {
+  BaseRefDataMgr::LoadTableNow(RefUpgrade::cacheMap, "");
+  BaseRefDataMgr::LoadTableNow(Tidewell::RefTask::cacheMap, "Tidewell/Refdata/Task");
+  dataMgr->ResearchParkCostExp = 2;
+  UpgradeMgr& mgr = Start();
+  for (int facID = 1; facID <= 5; ++facID) {
+    SCOPED_TRACE(facID);
+    park.parkID = facID;
+    double cheapest = 0.0;
+    double dearest = 0.0;
+    for (const auto& [index, task] : Tidewell::RefTask::cacheMap) {
+      if (task->FacID != facID) continue;
+      cheapest = cheapest == 0.0 ? task->Cost : std::min<double>(cheapest, task->Cost);
+      dearest = std::max<double>(dearest, task->Cost);
+    }
+    const std::vector<UpgradeInfo*> rows = mgr.GetTypeList(UpgradeType::Common, facID);
+    ASSERT_FALSE(rows.empty());
+    for (UpgradeInfo* info : rows) {
+      EXPECT_GT(info->UpCost(), cheapest) << info->mRefUpgrade->Index << " at its first level";
+      info->mLevel.SetVal(info->mRefUpgrade->Max - 1);
+      EXPECT_LT(info->UpCost(), dearest) << info->mRefUpgrade->Index << " at its top level";
+    }
+  }
 }
