@@ -2,8 +2,8 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
+#include "features/FeatureSprite.h"
 #include "framework/singleton/SingletonRegistry.h"
-#include "shell/DataMgr.h"
 
 void RefUpgrade::LoadByLine(const TableRow& row, int rowLine) {
   SingletonRegistry::Track(&RefUpgrade::Reset);
@@ -22,8 +22,7 @@ void RefUpgrade::LoadByLine(const TableRow& row, int rowLine) {
 }
 
 const engine::Sprite* RefUpgrade::ProjectIcon() const {
-  const DataMgr* dataMgr = DataMgr::Instance();
-  return dataMgr ? dataMgr->ProjectRefTexture(IconStr) : nullptr;
+  return FeatureSprite(IconStr);
 }
 
 const RefUpgrade* RefUpgrade::GetRef(int id) {

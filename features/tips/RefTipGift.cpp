@@ -2,8 +2,8 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
+#include "features/FeatureSprite.h"
 #include "framework/singleton/SingletonRegistry.h"
-#include "shell/DataMgr.h"
 
 void RefTipGift::LoadByLine(const TableRow& row, int rowLine) {
   SingletonRegistry::Track(&RefTipGift::Reset);
@@ -15,8 +15,7 @@ void RefTipGift::LoadByLine(const TableRow& row, int rowLine) {
 }
 
 const engine::Sprite* RefTipGift::ProjectIcon() const {
-  const DataMgr* dataMgr = DataMgr::Instance();
-  return dataMgr ? dataMgr->ProjectRefTexture(IconStr) : nullptr;
+  return FeatureSprite(IconStr);
 }
 
 const RefTipGift* RefTipGift::GetRef(int id) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
+#include "features/FeatureSprite.h"
 #include "framework/singleton/SingletonRegistry.h"
-#include "shell/DataMgr.h"
 
 void RefTipGuide::LoadByLine(const TableRow& row, int rowLine) {
   SingletonRegistry::Track(&RefTipGuide::Reset);
@@ -17,13 +17,11 @@ void RefTipGuide::LoadByLine(const TableRow& row, int rowLine) {
 }
 
 const engine::Sprite* RefTipGuide::ProjectIcon() const {
-  const DataMgr* dataMgr = DataMgr::Instance();
-  return dataMgr ? dataMgr->ProjectRefTexture(IconStr) : nullptr;
+  return FeatureSprite(IconStr);
 }
 
 const engine::Sprite* RefTipGuide::ProjectTitleIcon() const {
-  const DataMgr* dataMgr = DataMgr::Instance();
-  return dataMgr ? dataMgr->ProjectRefTexture(TitleIconStr) : nullptr;
+  return FeatureSprite(TitleIconStr);
 }
 
 const RefTipGuide* RefTipGuide::GetRef(int id) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
+#include "features/FeatureSprite.h"
 #include "framework/singleton/SingletonRegistry.h"
-#include "shell/DataMgr.h"
 
 void RefTipNew::LoadByLine(const TableRow& row, int rowLine) {
   SingletonRegistry::Track(&RefTipNew::Reset);
@@ -15,8 +15,7 @@ void RefTipNew::LoadByLine(const TableRow& row, int rowLine) {
 }
 
 const engine::Sprite* RefTipNew::ProjectIcon() const {
-  const DataMgr* dataMgr = DataMgr::Instance();
-  return dataMgr ? dataMgr->ProjectRefTexture(IconStr) : nullptr;
+  return FeatureSprite(IconStr);
 }
 
 const RefTipNew* RefTipNew::GetRef(int id) {

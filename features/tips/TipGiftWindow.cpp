@@ -21,8 +21,7 @@ constexpr int kFlyIcons = 10;
 void TipGiftWindow::OpenWindow(const TipInfo& tip) {
   TipGiftWindow* window = Keep(tip);
   if (!window) return;
-  const TipMgr* tips = TipMgr::IsEnabled ? TipMgr::Instance() : nullptr;
-  window->reward = tips ? tips->mGiftReward() * static_cast<double>(kRewardPart) : 0.0;
+  window->reward = DrawReward(static_cast<double>(kRewardPart));
   OpenWindow();
 }
 

@@ -18,8 +18,7 @@ constexpr int kFlyIcons = 10;
 void TipGoldItemWindow::OpenWindow(const TipInfo& tip) {
   TipGoldItemWindow* window = Keep(tip);
   if (!window) return;
-  const TipMgr* tips = TipMgr::IsEnabled ? TipMgr::Instance() : nullptr;
-  window->reward = tips ? tips->mGiftReward() : 0.0;
+  window->reward = DrawReward(1.0);
   OpenWindow();
 }
 

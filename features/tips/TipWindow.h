@@ -21,7 +21,12 @@ class TipWindow : public BaseWindowWrapper<T> {
   }
 
  protected:
-  // Keeps the tip and opens the window; nothing without a window template.
+  // A fresh gift draw times the part of it the window pays; 0 without tips.
+  static double DrawReward(double part) {
+    const TipMgr* tips = TipMgr::IsEnabled ? TipMgr::Instance() : nullptr;
+    return tips ? tips->mGiftReward() * part : 0.0;
+  }
+  // Keeps the tip; nothing without a window template.
   static T* Keep(const TipInfo& tip) {
     T* window = T::Instance();
     if (window) window->mTipInfo = tip;
