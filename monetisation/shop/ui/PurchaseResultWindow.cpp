@@ -21,7 +21,12 @@ void PurchaseResultWindow::OpenWin(int diamondNum, std::vector<SkinInfo*> skinIn
   }
   window->mDiamonNum = diamondNum;
   window->mSkinInfos = std::move(skinInfos);
-  OpenWindow();
+  // Opening an open window runs no open hooks, so a second result while it shows is drawn here.
+  if (window->hasOpen) {
+    window->Refresh();
+  } else {
+    OpenWindow();
+  }
 }
 
 void PurchaseResultWindow::InitCtrl() { mNibPurchaseResultArtWin = GetComponent<TQArt::NibPurchaseResultArtWin>(); }
@@ -58,7 +63,7 @@ void PurchaseResultWindow::Refresh() {
   }
   engine::SceneObject* container = art->mEquipContainer.Get();
   if (!container) return;
-  for (std::size_t i = 0; i < container->childCount(); ++i) container->GetChild(i).Destroy();
+  for (std::size_t i = container->childCount(); i > 0; --i) container->GetChild(i - 1).Destroy();
   if (!art->mItemTemplate) {
     if (!mSkinInfos.empty()) engine::Log::Error("PurchaseResultWindow: no skin cell template");
     return;

@@ -17,7 +17,8 @@ class PurchaseResultWindow : public BaseWindowWrapper<PurchaseResultWindow> {
   std::vector<SkinInfo*> mSkinInfos;
   TQArt::NibPurchaseResultArtWin* mNibPurchaseResultArtWin = nullptr;
 
-  // Keeps what was won and opens the window; an error line when it has no template.
+  // Keeps what was won and opens the window, or redraws it while it is open; an error line when it has no
+  // template.
   static void OpenWin(int diamondNum, std::vector<SkinInfo*> skinInfos);
 
   void InitCtrl() override;
