@@ -61,7 +61,9 @@ void GameLaunch::BindFields(engine::TemplateFields& fields) {
 
 void GameLaunch::OnPreInit() {
   AdTriggerMgr::SwitchOn();
+  SpinMgr::IsEnabled = true;
   OfflineMgr::IsEnabled = true;
+  FlyMgr::IsEnabled = true;
   engine::DisplaySettings::SetTargetFrameRate(kTargetFrameRate);
 }
 
