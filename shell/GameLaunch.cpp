@@ -61,9 +61,9 @@ void GameLaunch::BindFields(engine::TemplateFields& fields) {
 
 void GameLaunch::OnPreInit() {
   AdTriggerMgr::SwitchOn();
-  SpinMgr::IsEnabled = true;
+  SpinMgr::SwitchOn();
   OfflineMgr::IsEnabled = true;
-  FlyMgr::IsEnabled = true;
+  FlyMgr::SwitchOn();
   engine::DisplaySettings::SetTargetFrameRate(kTargetFrameRate);
 }
 

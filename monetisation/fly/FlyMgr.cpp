@@ -37,8 +37,12 @@ FlyMgr::~FlyMgr() {
   if (live == this) live = nullptr;
 }
 
-void FlyMgr::Init() {
+void FlyMgr::SwitchOn() {
   SingletonRegistry::Track(&FlyMgr::ResetSwitch);
+  IsEnabled = true;
+}
+
+void FlyMgr::Init() {
   const auto& types = engine::EnumTableFor<FlyRewardType>();
   for (std::size_t i = 0; i < types.Count(); ++i) {
     const FlyRewardType type = types.ValueAt(i);
@@ -50,7 +54,7 @@ void FlyMgr::Init() {
   Pebblekit::Send::RegisterMsg(Pebblekit::SendType::FactoryChange, {this, &FlyMgr::OnFactoryChange});
   live = this;
   Tidewell::ParkSeams::Install(&Installed());
-  IsEnabled = true;
+  SwitchOn();
 }
 
 void FlyMgr::LogicUpdate() {

@@ -45,6 +45,8 @@ class FlyMgr : public LogicSingleton<FlyMgr> {
   float curShowFlyTime = 0.0f;
   FuncCheckAddHero mFuncCheckAddHero;
 
+  // Sets the switch, with its reset for tests.
+  static void SwitchOn();
   static void ResetSwitch() { IsEnabled = false; }
 
  private:

@@ -13,12 +13,16 @@ int WeightOf(const RefSpin& row) { return row.Probability > 0 ? row.Probability 
 
 }  // namespace
 
-void SpinMgr::Init() {
+void SpinMgr::SwitchOn() {
   SingletonRegistry::Track(&SpinMgr::ResetSwitch);
+  IsEnabled = true;
+}
+
+void SpinMgr::Init() {
   mKeySpinADFreeNum = std::make_unique<Pebblekit::IntCfgKey>("Fac_SpinADFreeNum", kDefaultFreeNum);
   mKeySpinADNumOfDay = std::make_unique<Pebblekit::IntDayCfgKey>("Fac_SpinADFreeNum_NumOfDay", 0);
   InitDic();
-  IsEnabled = true;
+  SwitchOn();
   mUseDayNum_ = false;
 }
 

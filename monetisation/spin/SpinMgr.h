@@ -37,6 +37,8 @@ class SpinMgr : public LogicSingleton<SpinMgr> {
   int totalProbability() const { return totalProbability_; }
   bool mUseDayNum() const { return mUseDayNum_; }
 
+  // Sets the switch, with its reset for tests.
+  static void SwitchOn();
   static void ResetSwitch() { IsEnabled = false; }
 
  private:
