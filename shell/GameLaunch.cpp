@@ -66,7 +66,9 @@ void GameLaunch::BindFields(engine::TemplateFields& fields) {
 void GameLaunch::OnPreInit() {
   ShopMgr::IsEnabled = true;
   AdTriggerMgr::SwitchOn();
+  SpinMgr::SwitchOn();
   OfflineMgr::IsEnabled = true;
+  FlyMgr::SwitchOn();
   engine::DisplaySettings::SetTargetFrameRate(kTargetFrameRate);
 }
 
