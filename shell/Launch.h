@@ -47,6 +47,11 @@
 #include "features/tips/TipMgr.h"
 #include "monetisation/AdTriggerMgr.h"
 #include "monetisation/NoAdMgr.h"
+#include "monetisation/fly/FlyMgr.h"
+#include "monetisation/fly/FlyWrapperWindow.h"
+#include "monetisation/rate/RateMgr.h"
+#include "monetisation/spin/RefSpin.h"
+#include "monetisation/spin/SpinMgr.h"
 #include "park/economy/AutoMgr.h"
 #include "park/economy/BufferMgr.h"
 #include "park/economy/OfflineMgr.h"
@@ -143,6 +148,9 @@ class Launch : public TQSingletonBehaviour<T> {
       if (TipMgr::IsEnabled) {
         if (TipMgr* tips = TipMgr::Instance()) tips->LogicUpdate();
       }
+      if (FlyMgr::IsEnabled) {
+        if (FlyMgr* fly = FlyMgr::Instance()) fly->LogicUpdate();
+      }
       if (AdTriggerMgr::IsEnabled) {
         if (AdTriggerMgr* trigger = AdTriggerMgr::Instance()) trigger->LogicUpdate();
       }
@@ -193,6 +201,7 @@ class Launch : public TQSingletonBehaviour<T> {
     }
     if (MissionMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefMission::cacheMap));
     if (AchievementMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefAchievement::cacheMap));
+    if (SpinMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefSpin::cacheMap));
     OnProcessRefDatas(routines);
     for (engine::Routine& routine : routines) co_await Pebblekit::CoDelegator::Coroutine(std::move(routine));
     engine::Log::Info("RefDataMgr Init End!!!");
@@ -217,6 +226,7 @@ class Launch : public TQSingletonBehaviour<T> {
     Tidewell::AutoMgr::Create();
     Tidewell::PlayTimeMgr::Create();
     NoAdMgr::Create();
+    RateMgr::Create();
     // The buff manager before the wallet: ticket prices read the buffs.
     Tidewell::BufferMgr::Create();
     Tidewell::CoinMgr::Create();
@@ -224,7 +234,12 @@ class Launch : public TQSingletonBehaviour<T> {
     if (TipMgr::IsEnabled) TipMgr::Create();
     if (MissionMgr::IsEnabled) MissionMgr::Create();
     if (AchievementMgr::IsEnabled) AchievementMgr::Create();
+    if (SpinMgr::IsEnabled) SpinMgr::Create();
     if (Tidewell::OfflineMgr::IsEnabled) Tidewell::OfflineMgr::Create();
+    if (FlyMgr::IsEnabled) {
+      FlyMgr::Create();
+      FlyWrapperWindow::OpenWindow();
+    }
     if (AdTriggerMgr::IsEnabled) AdTriggerMgr::Create();
     OnInitLogic();
     InitBaseCommands();
