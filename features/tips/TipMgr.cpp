@@ -11,6 +11,8 @@
 #include "features/research/UpgradeMgr.h"
 #include "framework/events/EventManager.h"
 #include "framework/singleton/SingletonRegistry.h"
+#include "monetisation/shop/ShopMgr.h"
+#include "monetisation/spin/SpinMgr.h"
 #include "park/model/FactoryMgr.h"
 #include "shell/DataMgr.h"
 #include "shell/events/FeatureEvents.h"
@@ -160,9 +162,8 @@ bool TipMgr::IsGuideFeatureOn(TipGuideType type) {
     case TipGuideType::Research: return UpgradeMgr::IsEnabled;
     case TipGuideType::Achievement: return AchievementMgr::IsEnabled;
     case TipGuideType::Mission: return MissionMgr::IsEnabled;
-    // The shop and the spin wheel are not part of this build yet.
-    case TipGuideType::Shop:
-    case TipGuideType::Spin: return false;
+    case TipGuideType::Shop: return ShopMgr::IsEnabled;
+    case TipGuideType::Spin: return SpinMgr::IsEnabled;
   }
   return false;
 }

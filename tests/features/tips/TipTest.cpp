@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@
 #include "features/tips/TipMgr.h"
 #include "features/tips/TipNewsWindow.h"
 #include "framework/events/EventManager.h"
+#include "framework/refdata/BaseRefDataMgr.h"
+#include "monetisation/shop/RefShop.h"
+#include "monetisation/shop/ShopMgr.h"
+#include "monetisation/spin/RefSpin.h"
+#include "monetisation/spin/SpinMgr.h"
+#include "ui/window/WindowMgr.h"
 #include "shell/events/FeatureEvents.h"
 
 using Pebblekit::EventManager;
@@ -254,4 +261,37 @@ TEST_F(TipTest, TheNewsWindowShowsItsRowAndReleasesItsTip) {
   EXPECT_EQ(news->mArtWin->txtNewsTitle->text(), "Heat wave!");
   ASSERT_TRUE(engine::PointerRouter::TapObject(news->mArtWin->btnOK->sceneObject()));
   EXPECT_TRUE(tips.mShowInfos.empty());
+}
+
+TEST_F(TipTest, GuideTipsOpenTheShopAndTheSpinWheelByTheirWindowNames) {
+  BaseRefDataMgr::LoadTableNow(RefShop::cacheMap, std::string("Tidewell/") + std::string(RefShop::kTablePath));
+  BaseRefDataMgr::LoadTableNow(RefSpin::cacheMap, "");
+  ShopMgr::Create();
+  SpinMgr::Create();
+  Tables(kGiftRows,
+         "1\tShop\tTip_Guide\tDiamond\tThe shop has boosts and boxes for you!\t400\n"
+         "2\tSpin\tTip_Guide\tCoin\tSpin the wheel for coins and diamonds!\t300\n",
+         "");
+  TipMgr& tips = Start();
+  tips.RandomGuide();
+  tips.RandomGuide();
+  ASSERT_EQ(tips.mShowInfos.size(), 2u) << "one of each kind";
+  std::vector<std::string> opened;
+  while (!tips.mShowInfos.empty()) {
+    const TipInfo tip = *tips.mShowInfos.front();
+    TipGuideWindow::OpenWindow(tip);
+    TipGuideWindow* guide = TipGuideWindow::Instance();
+    Frames(10);
+    EXPECT_EQ(guide->mArtWin->txtBtn->text(), "GO");
+    const std::size_t before = WindowMgr::Instance().mOpenWinNames.size();
+    ASSERT_TRUE(engine::PointerRouter::TapObject(guide->mArtWin->btnOK->sceneObject()));
+    Frames(10);
+    const auto& names = WindowMgr::Instance().mOpenWinNames;
+    ASSERT_EQ(names.size(), before) << "the guide closed and its feature's window opened";
+    opened.push_back(names.back());
+    WindowMgr::Instance().CloseWindow(names.back());
+    Frames(10);
+  }
+  std::sort(opened.begin(), opened.end());
+  EXPECT_EQ(opened, (std::vector<std::string>{"ShopV2Window", "SpinWindow"}));
 }
