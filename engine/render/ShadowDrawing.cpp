@@ -1,0 +1,153 @@
+#include "engine/render/ShadowDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/math/MathFunctions.h"
+#include "engine/math/Quat.h"
+#include "engine/render/Shape.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSegments = 20;
+// How dark a shadow is right under its shape, and how high above its floor a shape has to be for its
+// shadow to be gone.
+constexpr float kDarkness = 0.45f;
+constexpr float kFadeRise = 8.0f;
+// A foot this far below its floor still stands on it.
+constexpr float kFootSlack = 0.05f;
+// A hard shadow's reach, by the share of the footprint; shadows reach a little past it, as they would
+// under a light not quite overhead.
+constexpr float kHardReach = 1.15f;
+// Shadows lie just over their floor.
+constexpr float kLift = 0.01f;
+// Hard and soft: the core and the rings around it, by the share of the footprint they reach and the
+// share of the darkness they keep.
+constexpr float kSoftReach[3] = {0.85f, 1.1f, 1.35f};
+constexpr float kSoftShare[3] = {1.0f, 0.6f, 0.3f};
+
+struct Bounds {
+  Vec3 low;
+  Vec3 high;
+};
+
+Bounds BoundsOf(const ShapeMesh& mesh) {
+  Bounds bounds{mesh.vertices.front(), mesh.vertices.front()};
+  for (const Vec3& v : mesh.vertices) {
+    bounds.low = {std::min(bounds.low.x, v.x), std::min(bounds.low.y, v.y), std::min(bounds.low.z, v.z)};
+    bounds.high = {std::max(bounds.high.x, v.x), std::max(bounds.high.y, v.y), std::max(bounds.high.z, v.z)};
+  }
+  return bounds;
+}
+
+Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
+
+bool DrawnBy(const Camera& camera, const Shape& shape) {
+  if (!shape.enabled() || shape.color.a <= 0.0f) return false;
+  return (camera.drawLayers() & (std::int32_t{1} << (shape.sceneObject().layer() & 31))) != 0;
+}
+
+}  // namespace
+
+void ShadowDrawing::Collect(const Camera& camera, ShadowMode mode) {
+  floors_.clear();
+  triangles_.clear();
+  if (mode == ShadowMode::Off) return;
+  const std::vector<Shape*> shapes = Scene::FindComponents<Shape>();
+  for (Shape* shape : shapes) {
+    if (shape->kind != ShapeKind::Plane || !DrawnBy(camera, *shape)) continue;
+    const ShapeMesh* mesh = shape->DrawnMesh();
+    if (!mesh || mesh->vertices.empty()) continue;
+    const SceneObject& object = shape->sceneObject();
+    const Bounds bounds = BoundsOf(*mesh);
+    const Vec3 scale = object.worldScale();
+    const Vec3 middle = object.position() + object.rotation() * Vec3::Scale(scale, (bounds.low + bounds.high) * 0.5f);
+    const Vec3 half = Vec3::Scale(scale, (bounds.high - bounds.low) * 0.5f);
+    floors_.push_back({middle, Flat(object.rotation() * Vec3{half.x, 0, 0}),
+                       Flat(object.rotation() * Vec3{0, 0, half.z})});
+  }
+  if (floors_.empty()) return;
+
+  for (Shape* shape : shapes) {
+    if (shape->kind == ShapeKind::Plane || shape->kind == ShapeKind::Tube || !DrawnBy(camera, *shape)) continue;
+    const ShapeMesh* mesh = shape->DrawnMesh();
+    if (!mesh || mesh->vertices.empty()) continue;
+    const SceneObject& object = shape->sceneObject();
+    const Quat turn = object.rotation();
+    const Vec3 scale = object.worldScale();
+    const Bounds bounds = BoundsOf(*mesh);
+    float foot = math::Infinity;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 local{(corner & 1) ? bounds.high.x : bounds.low.x, (corner & 2) ? bounds.high.y : bounds.low.y,
+                       (corner & 4) ? bounds.high.z : bounds.low.z};
+      foot = std::min(foot, (object.position() + turn * Vec3::Scale(scale, local)).y);
+    }
+    const Vec3 middle = object.position() + turn * Vec3::Scale(scale, (bounds.low + bounds.high) * 0.5f);
+
+    const Floor* under = nullptr;
+    for (const Floor& floor : floors_) {
+      if (floor.middle.y > foot + kFootSlack || (under && floor.middle.y <= under->middle.y)) continue;
+      const Vec3 off = Flat(middle - floor.middle);
+      const float alongX = Vec3::Dot(off, floor.halfX) / std::max(Vec3::Dot(floor.halfX, floor.halfX), 1e-6f);
+      const float alongZ = Vec3::Dot(off, floor.halfZ) / std::max(Vec3::Dot(floor.halfZ, floor.halfZ), 1e-6f);
+      if (std::abs(alongX) <= 1.0f && std::abs(alongZ) <= 1.0f) under = &floor;
+    }
+    if (!under) continue;
+    const float fade = 1.0f - std::max(0.0f, foot - under->middle.y) / kFadeRise;
+    const float alpha = kDarkness * std::min(shape->color.a, 1.0f) * fade;
+    if (alpha <= 0.0f) continue;
+
+    const Vec3 half = Vec3::Scale(scale, (bounds.high - bounds.low) * 0.5f);
+    const Vec3 centre{middle.x, under->middle.y + kLift, middle.z};
+    const Vec3 halfX = Flat(turn * Vec3{half.x, 0, 0});
+    const Vec3 halfZ = Flat(turn * Vec3{0, 0, half.z});
+    const Vec3 seenCentre = camera.WorldToScreen(centre);
+    if (seenCentre.z < camera.nearPlane()) continue;
+    const Vec2 hub{seenCentre.x, static_cast<float>(Screen::height()) - seenCentre.y};
+    Vec2 inner[kSegments], outer[kSegments];
+    if (mode == ShadowMode::Hard) {
+      if (Ring(camera, centre, halfX, halfZ, kHardReach, outer)) AddRing(nullptr, outer, hub, alpha);
+      continue;
+    }
+    if (!Ring(camera, centre, halfX, halfZ, kSoftReach[0], inner)) continue;
+    AddRing(nullptr, inner, hub, alpha * kSoftShare[0]);
+    for (int ring = 1; ring < 3; ++ring) {
+      if (!Ring(camera, centre, halfX, halfZ, kSoftReach[ring], outer)) break;
+      AddRing(inner, outer, hub, alpha * kSoftShare[ring]);
+      std::copy(std::begin(outer), std::end(outer), std::begin(inner));
+    }
+  }
+}
+
+bool ShadowDrawing::Ring(const Camera& camera, Vec3 middle, Vec3 halfX, Vec3 halfZ, float share, Vec2* out) const {
+  const float height = static_cast<float>(Screen::height());
+  for (int i = 0; i < kSegments; ++i) {
+    const float angle = static_cast<float>(i) * (2.0f * math::PI / kSegments);
+    const Vec3 world = middle + (halfX * std::cos(angle) + halfZ * std::sin(angle)) * share;
+    const Vec3 screen = camera.WorldToScreen(world);
+    if (screen.z < camera.nearPlane()) return false;
+    out[i] = {screen.x, height - screen.y};
+  }
+  return true;
+}
+
+void ShadowDrawing::AddRing(const Vec2* inner, const Vec2* outer, Vec2 middle, float alpha) {
+  const Color color{0.0f, 0.0f, 0.0f, alpha};
+  for (int i = 0; i < kSegments; ++i) {
+    const int next = (i + 1) % kSegments;
+    if (!inner) {
+      triangles_.push_back({{middle, outer[i], outer[next]}, {}, color, nullptr});
+      continue;
+    }
+    triangles_.push_back({{inner[i], outer[i], outer[next]}, {}, color, nullptr});
+    triangles_.push_back({{inner[i], outer[next], inner[next]}, {}, color, nullptr});
+  }
+}
+
+}  // namespace engine
