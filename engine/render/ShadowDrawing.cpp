@@ -48,6 +48,16 @@ Bounds BoundsOf(const ShapeMesh& mesh) {
 
 Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
+// The middle of the bounds and their half edges along the object's own x and z, laid flat, in the world.
+void Footprint(const SceneObject& object, const Bounds& bounds, Vec3& middle, Vec3& halfX, Vec3& halfZ) {
+  const Quat turn = object.rotation();
+  const Vec3 scale = object.worldScale();
+  const Vec3 half = Vec3::Scale(scale, (bounds.high - bounds.low) * 0.5f);
+  middle = object.position() + turn * Vec3::Scale(scale, (bounds.low + bounds.high) * 0.5f);
+  halfX = Flat(turn * Vec3{half.x, 0, 0});
+  halfZ = Flat(turn * Vec3{0, 0, half.z});
+}
+
 bool DrawnBy(const Camera& camera, const Shape& shape) {
   if (!shape.enabled() || shape.color.a <= 0.0f) return false;
   return (camera.drawLayers() & (std::int32_t{1} << (shape.sceneObject().layer() & 31))) != 0;
@@ -64,13 +74,8 @@ void ShadowDrawing::Collect(const Camera& camera, ShadowMode mode) {
     if (shape->kind != ShapeKind::Plane || !DrawnBy(camera, *shape)) continue;
     const ShapeMesh* mesh = shape->DrawnMesh();
     if (!mesh || mesh->vertices.empty()) continue;
-    const SceneObject& object = shape->sceneObject();
-    const Bounds bounds = BoundsOf(*mesh);
-    const Vec3 scale = object.worldScale();
-    const Vec3 middle = object.position() + object.rotation() * Vec3::Scale(scale, (bounds.low + bounds.high) * 0.5f);
-    const Vec3 half = Vec3::Scale(scale, (bounds.high - bounds.low) * 0.5f);
-    floors_.push_back({middle, Flat(object.rotation() * Vec3{half.x, 0, 0}),
-                       Flat(object.rotation() * Vec3{0, 0, half.z})});
+    Floor& floor = floors_.emplace_back();
+    Footprint(shape->sceneObject(), BoundsOf(*mesh), floor.middle, floor.halfX, floor.halfZ);
   }
   if (floors_.empty()) return;
 
@@ -88,7 +93,8 @@ void ShadowDrawing::Collect(const Camera& camera, ShadowMode mode) {
                        (corner & 4) ? bounds.high.z : bounds.low.z};
       foot = std::min(foot, (object.position() + turn * Vec3::Scale(scale, local)).y);
     }
-    const Vec3 middle = object.position() + turn * Vec3::Scale(scale, (bounds.low + bounds.high) * 0.5f);
+    Vec3 middle, halfX, halfZ;
+    Footprint(object, bounds, middle, halfX, halfZ);
 
     const Floor* under = nullptr;
     for (const Floor& floor : floors_) {
@@ -103,10 +109,7 @@ void ShadowDrawing::Collect(const Camera& camera, ShadowMode mode) {
     const float alpha = kDarkness * std::min(shape->color.a, 1.0f) * fade;
     if (alpha <= 0.0f) continue;
 
-    const Vec3 half = Vec3::Scale(scale, (bounds.high - bounds.low) * 0.5f);
     const Vec3 centre{middle.x, under->middle.y + kLift, middle.z};
-    const Vec3 halfX = Flat(turn * Vec3{half.x, 0, 0});
-    const Vec3 halfZ = Flat(turn * Vec3{0, 0, half.z});
     const Vec3 seenCentre = camera.WorldToScreen(centre);
     if (seenCentre.z < camera.nearPlane()) continue;
     const Vec2 hub{seenCentre.x, static_cast<float>(Screen::height()) - seenCentre.y};
