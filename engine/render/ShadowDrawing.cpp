@@ -27,10 +27,9 @@ constexpr float kFootSlack = 0.05f;
 constexpr float kHardReach = 1.15f;
 // Shadows lie just over their floor.
 constexpr float kLift = 0.01f;
-// Hard and soft: the core and the rings around it, by the share of the footprint they reach and the
-// share of the darkness they keep.
-constexpr float kSoftReach[3] = {0.85f, 1.1f, 1.35f};
-constexpr float kSoftShare[3] = {1.0f, 0.6f, 0.3f};
+// Hard and soft: the even core and the rim where it thins out, by the share of the footprint they reach.
+constexpr float kSoftCore = 0.8f;
+constexpr float kSoftRim = 1.4f;
 
 struct Bounds {
   Vec3 low;
@@ -115,16 +114,12 @@ void ShadowDrawing::Collect(const Camera& camera, ShadowMode mode) {
     const Vec2 hub{seenCentre.x, static_cast<float>(Screen::height()) - seenCentre.y};
     Vec2 inner[kSegments], outer[kSegments];
     if (mode == ShadowMode::Hard) {
-      if (Ring(camera, centre, halfX, halfZ, kHardReach, outer)) AddRing(nullptr, outer, hub, alpha);
+      if (Ring(camera, centre, halfX, halfZ, kHardReach, outer)) AddDisc(outer, hub, alpha);
       continue;
     }
-    if (!Ring(camera, centre, halfX, halfZ, kSoftReach[0], inner)) continue;
-    AddRing(nullptr, inner, hub, alpha * kSoftShare[0]);
-    for (int ring = 1; ring < 3; ++ring) {
-      if (!Ring(camera, centre, halfX, halfZ, kSoftReach[ring], outer)) break;
-      AddRing(inner, outer, hub, alpha * kSoftShare[ring]);
-      std::copy(std::begin(outer), std::end(outer), std::begin(inner));
-    }
+    if (!Ring(camera, centre, halfX, halfZ, kSoftCore, inner)) continue;
+    AddDisc(inner, hub, alpha);
+    if (Ring(camera, centre, halfX, halfZ, kSoftRim, outer)) AddBand(inner, outer, alpha, 0.0f);
   }
 }
 
@@ -140,16 +135,18 @@ bool ShadowDrawing::Ring(const Camera& camera, Vec3 middle, Vec3 halfX, Vec3 hal
   return true;
 }
 
-void ShadowDrawing::AddRing(const Vec2* inner, const Vec2* outer, Vec2 middle, float alpha) {
-  const Color color{0.0f, 0.0f, 0.0f, alpha};
+void ShadowDrawing::AddDisc(const Vec2* ring, Vec2 middle, float alpha) {
   for (int i = 0; i < kSegments; ++i) {
     const int next = (i + 1) % kSegments;
-    if (!inner) {
-      triangles_.push_back({{middle, outer[i], outer[next]}, {}, color, nullptr});
-      continue;
-    }
-    triangles_.push_back({{inner[i], outer[i], outer[next]}, {}, color, nullptr});
-    triangles_.push_back({{inner[i], outer[next], inner[next]}, {}, color, nullptr});
+    triangles_.push_back({{middle, ring[i], ring[next]}, {alpha, alpha, alpha}});
+  }
+}
+
+void ShadowDrawing::AddBand(const Vec2* inner, const Vec2* outer, float innerAlpha, float outerAlpha) {
+  for (int i = 0; i < kSegments; ++i) {
+    const int next = (i + 1) % kSegments;
+    triangles_.push_back({{inner[i], outer[i], outer[next]}, {innerAlpha, outerAlpha, outerAlpha}});
+    triangles_.push_back({{inner[i], outer[next], inner[next]}, {innerAlpha, outerAlpha, innerAlpha}});
   }
 }
 

@@ -3,24 +3,30 @@
 // in the outline of the shape's footprint, as a light from straight above casts it. The floor is the
 // highest plane under the shape's middle at or below its foot; a shape over no floor casts nothing, and
 // the shadow fades as the shape rises above its floor. Hard shadows are one even disc; hard and soft ones
-// have a core that thins out in rings towards the rim. Planes and tubes (raised slides) cast none.
-// The triangles are in screen pixels from the top left, to be drawn over the floor and under the rest.
+// have a core that thins out smoothly to nothing past the outline. Planes and tubes (raised slides) cast
+// none. The triangles are black, in screen pixels from the top left, with an opacity per corner, to be
+// drawn over the floor and under the rest.
 
 #include <vector>
 
+#include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/ShadowMode.h"
-#include "engine/render/WorldDrawing.h"
 
 namespace engine {
 
 class Camera;
 
+struct ShadowTriangle {
+  Vec2 corners[3];
+  float alphas[3];
+};
+
 class ShadowDrawing {
  public:
   // The shadows in the camera's view, replacing the last ones; none when the mode is Off.
   void Collect(const Camera& camera, ShadowMode mode);
-  const std::vector<WorldTriangle>& triangles() const { return triangles_; }
+  const std::vector<ShadowTriangle>& triangles() const { return triangles_; }
 
  private:
   // A plane's rectangle: its middle and the half edges along its own x and z, in the world.
@@ -32,10 +38,12 @@ class ShadowDrawing {
   // The disc's ring at `share` of the footprint's size, as screen points; false when a point is behind
   // the camera.
   bool Ring(const Camera& camera, Vec3 middle, Vec3 halfX, Vec3 halfZ, float share, Vec2* out) const;
-  void AddRing(const Vec2* inner, const Vec2* outer, Vec2 middle, float alpha);
+  // The disc inside the ring, or the band between two rings, from one opacity inside to one outside.
+  void AddDisc(const Vec2* ring, Vec2 middle, float alpha);
+  void AddBand(const Vec2* inner, const Vec2* outer, float innerAlpha, float outerAlpha);
 
   std::vector<Floor> floors_;
-  std::vector<WorldTriangle> triangles_;
+  std::vector<ShadowTriangle> triangles_;
 };
 
 }  // namespace engine

@@ -75,13 +75,25 @@ void SdlRenderer::DrawWorld() {
   shadows_.Collect(*camera, DisplaySettings::shadowMode());
   const std::span<const WorldTriangle> world(world_.triangles());
   DrawTriangles(world.first(world_.floorCount()));
-  DrawTriangles(shadows_.triangles());
+  DrawShadows(shadows_.triangles());
   DrawTriangles(world.subspan(world_.floorCount()));
   if (scaled) scaled_.End();
 }
 
 void SdlRenderer::DrawTriangles(std::span<const WorldTriangle> triangles) {
   for (std::size_t first = 0; first < triangles.size();) first = DrawRun(triangles, first);
+}
+
+void SdlRenderer::DrawShadows(std::span<const ShadowTriangle> shadows) {
+  if (shadows.empty()) return;
+  vertices_.clear();
+  for (const ShadowTriangle& shadow : shadows) {
+    for (int k = 0; k < 3; ++k) {
+      vertices_.push_back({{shadow.corners[k].x, shadow.corners[k].y}, {0, 0, 0, Channel(shadow.alphas[k])}, {0, 0}});
+    }
+  }
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 std::size_t SdlRenderer::DrawRun(std::span<const WorldTriangle> triangles, std::size_t first) {

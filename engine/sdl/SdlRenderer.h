@@ -46,6 +46,7 @@ class SdlRenderer final : public Renderer {
 
  private:
   void DrawTriangles(std::span<const WorldTriangle> triangles);
+  void DrawShadows(std::span<const ShadowTriangle> shadows);
   // The triangles from `first` up to the next of another texture; the index after them.
   std::size_t DrawRun(std::span<const WorldTriangle> triangles, std::size_t first);
   // A screen rectangle (from the bottom left) in SDL's space (from the top left).
