@@ -1,6 +1,7 @@
 #include "engine/render/ShadowDrawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -16,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr int kSegments = 20;
+// A triangle cut by the four edges of a rectangle has at most seven corners.
+constexpr int kMostCorners = 7;
 // How dark a shadow is right under its shape, and how high above its floor a shape has to be for its
 // shadow to be gone.
 constexpr float kDarkness = 0.45f;
@@ -55,6 +58,33 @@ void Footprint(const SceneObject& object, const Bounds& bounds, Vec3& middle, Ve
   middle = object.position() + turn * Vec3::Scale(scale, (bounds.low + bounds.high) * 0.5f);
   halfX = Flat(turn * Vec3{half.x, 0, 0});
   halfZ = Flat(turn * Vec3{0, 0, half.z});
+}
+
+// The footprint's outline at `share` of its size, round the middle.
+void Ring(Vec3 middle, Vec3 halfX, Vec3 halfZ, float share, Vec3* out) {
+  for (int i = 0; i < kSegments; ++i) {
+    const float angle = static_cast<float>(i) * (2.0f * math::PI / kSegments);
+    out[i] = middle + (halfX * std::cos(angle) + halfZ * std::sin(angle)) * share;
+  }
+}
+
+// The part of the polygon on the middle's side of the edge at middle + half (seen from above); its corner
+// count. Opacity runs on with the corners.
+int KeepInside(const ShadePoint* points, int count, Vec3 middle, Vec3 half, ShadePoint* out) {
+  const float reach = std::max(Vec3::Dot(half, half), 1e-6f);
+  const auto beyond = [&](const ShadePoint& point) { return Vec3::Dot(Flat(point.at - middle), half) / reach - 1.0f; };
+  int kept = 0;
+  for (int k = 0; k < count; ++k) {
+    const ShadePoint& a = points[k];
+    const ShadePoint& b = points[(k + 1) % count];
+    const float da = beyond(a), db = beyond(b);
+    if (da <= 0.0f) out[kept++] = a;
+    if ((da <= 0.0f) != (db <= 0.0f)) {
+      const float t = da / (da - db);
+      out[kept++] = {a.at + (b.at - a.at) * t, a.alpha + (b.alpha - a.alpha) * t};
+    }
+  }
+  return kept;
 }
 
 bool DrawnBy(const Camera& camera, const Shape& shape) {
@@ -109,44 +139,56 @@ void ShadowDrawing::Collect(const Camera& camera, ShadowMode mode) {
     if (alpha <= 0.0f) continue;
 
     const Vec3 centre{middle.x, under->middle.y + kLift, middle.z};
-    const Vec3 seenCentre = camera.WorldToScreen(centre);
-    if (seenCentre.z < camera.nearPlane()) continue;
-    const Vec2 hub{seenCentre.x, static_cast<float>(Screen::height()) - seenCentre.y};
-    Vec2 inner[kSegments], outer[kSegments];
+    Vec3 inner[kSegments], outer[kSegments];
     if (mode == ShadowMode::Hard) {
-      if (Ring(camera, centre, halfX, halfZ, kHardReach, outer)) AddDisc(outer, hub, alpha);
+      Ring(centre, halfX, halfZ, kHardReach, outer);
+      AddDisc(camera, *under, centre, outer, alpha);
       continue;
     }
-    if (!Ring(camera, centre, halfX, halfZ, kSoftCore, inner)) continue;
-    AddDisc(inner, hub, alpha);
-    if (Ring(camera, centre, halfX, halfZ, kSoftRim, outer)) AddBand(inner, outer, alpha, 0.0f);
+    Ring(centre, halfX, halfZ, kSoftCore, inner);
+    Ring(centre, halfX, halfZ, kSoftRim, outer);
+    AddDisc(camera, *under, centre, inner, alpha);
+    AddBand(camera, *under, inner, outer, alpha, 0.0f);
   }
 }
 
-bool ShadowDrawing::Ring(const Camera& camera, Vec3 middle, Vec3 halfX, Vec3 halfZ, float share, Vec2* out) const {
+void ShadowDrawing::AddDisc(const Camera& camera, const Floor& floor, Vec3 middle, const Vec3* ring, float alpha) {
+  for (int i = 0; i < kSegments; ++i) {
+    const int next = (i + 1) % kSegments;
+    AddOnFloor(camera, floor, {{{middle, alpha}, {ring[i], alpha}, {ring[next], alpha}}});
+  }
+}
+
+void ShadowDrawing::AddBand(const Camera& camera, const Floor& floor, const Vec3* inner, const Vec3* outer,
+                            float innerAlpha, float outerAlpha) {
+  for (int i = 0; i < kSegments; ++i) {
+    const int next = (i + 1) % kSegments;
+    AddOnFloor(camera, floor, {{{inner[i], innerAlpha}, {outer[i], outerAlpha}, {outer[next], outerAlpha}}});
+    AddOnFloor(camera, floor, {{{inner[i], innerAlpha}, {outer[next], outerAlpha}, {inner[next], innerAlpha}}});
+  }
+}
+
+void ShadowDrawing::AddOnFloor(const Camera& camera, const Floor& floor, const std::array<ShadePoint, 3>& corners) {
+  // Cut to the floor's rectangle, one edge after the other.
+  ShadePoint points[kMostCorners], kept[kMostCorners];
+  int count = 3;
+  std::copy(corners.begin(), corners.end(), points);
+  for (const Vec3 half : {floor.halfX, floor.halfZ}) {
+    for (const float side : {1.0f, -1.0f}) {
+      count = KeepInside(points, count, floor.middle, half * side, kept);
+      std::copy(kept, kept + count, points);
+    }
+  }
+  if (count < 3) return;
   const float height = static_cast<float>(Screen::height());
-  for (int i = 0; i < kSegments; ++i) {
-    const float angle = static_cast<float>(i) * (2.0f * math::PI / kSegments);
-    const Vec3 world = middle + (halfX * std::cos(angle) + halfZ * std::sin(angle)) * share;
-    const Vec3 screen = camera.WorldToScreen(world);
-    if (screen.z < camera.nearPlane()) return false;
-    out[i] = {screen.x, height - screen.y};
+  Vec2 screen[kMostCorners];
+  for (int k = 0; k < count; ++k) {
+    const Vec3 seen = camera.WorldToScreen(points[k].at);
+    if (seen.z < camera.nearPlane()) return;
+    screen[k] = {seen.x, height - seen.y};
   }
-  return true;
-}
-
-void ShadowDrawing::AddDisc(const Vec2* ring, Vec2 middle, float alpha) {
-  for (int i = 0; i < kSegments; ++i) {
-    const int next = (i + 1) % kSegments;
-    triangles_.push_back({{middle, ring[i], ring[next]}, {alpha, alpha, alpha}});
-  }
-}
-
-void ShadowDrawing::AddBand(const Vec2* inner, const Vec2* outer, float innerAlpha, float outerAlpha) {
-  for (int i = 0; i < kSegments; ++i) {
-    const int next = (i + 1) % kSegments;
-    triangles_.push_back({{inner[i], outer[i], outer[next]}, {innerAlpha, outerAlpha, outerAlpha}});
-    triangles_.push_back({{inner[i], outer[next], inner[next]}, {innerAlpha, outerAlpha, innerAlpha}});
+  for (int k = 1; k + 1 < count; ++k) {
+    triangles_.push_back({{screen[0], screen[k], screen[k + 1]}, {points[0].alpha, points[k].alpha, points[k + 1].alpha}});
   }
 }
 

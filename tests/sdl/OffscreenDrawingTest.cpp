@@ -158,6 +158,30 @@ TEST_F(OffscreenDrawingTest, ShadowsLieOnTheFloorRoundAShapesFootByTheMode) {
   DisplaySettings::Reset();
 }
 
+// A shadow lies on its shape's floor only: where it would reach past the floor's edge, the ground below
+// keeps its light.
+TEST_F(OffscreenDrawingTest, AShadowEndsAtTheEdgeOfItsFloor) {
+  using engine::DisplaySettings;
+  constexpr Color kDeck{0.8f, 0.6f, 0.4f, 1};
+  Add("Deck", ShapeKind::Plane, {2, 0, 2}, {-5, 0.05f, 3}, kDeck);
+  engine::Scene::Find("Ball")->SetPosition({-4.2f, 0.8f, 3});
+  // In front of the ball, as far from its middle on either side of the deck's edge (x = -4).
+  const Vec3 onDeck{-4.6f, 0.05f, 2.4f}, offDeck{-3.8f, 0, 2.4f};
+  const auto light = [&](Vec3 at, Color colour) {
+    const SDL_Color pixel = Seen(at);
+    EXPECT_TRUE(Looks(pixel, colour));
+    return pixel.r + pixel.g + pixel.b;
+  };
+  DisplaySettings::SetShadowMode(engine::ShadowMode::Off);
+  Draw();
+  const int deckLit = light(onDeck, kDeck), grassLit = light(offDeck, kGrass);
+  DisplaySettings::SetShadowMode(engine::ShadowMode::HardAndSoft);
+  Draw();
+  EXPECT_LT(light(onDeck, kDeck), deckLit);
+  EXPECT_EQ(light(offDeck, kGrass), grassLit);
+  DisplaySettings::Reset();
+}
+
 // A world camera that follows the render scale is drawn at that share of the resolution and stretched over
 // the screen, so its edges blur over several pixels; one that does not follow, and the UI, stay sharp.
 TEST_F(OffscreenDrawingTest, AFollowingCameraDrawsTheWorldAtTheRenderScale) {
