@@ -1,11 +1,11 @@
 #pragma once
 // Blob shadows for the world drawing: a dark disc on the floor under each solid shape the camera may see,
 // in the outline of the shape's footprint, as a light from straight above casts it. The floor is the
-// highest plane under the shape's middle at or below its foot; a shape over no floor casts nothing, and
-// the shadow fades as the shape rises above its floor and ends at the floor's edges. Hard shadows are one even disc; hard and soft ones
-// have a core that thins out smoothly to nothing past the outline. Planes and tubes (raised slides) cast
-// none. The triangles are black, in screen pixels from the top left, with an opacity per corner, to be
-// drawn over the floor and under the rest.
+// highest plane under the shape's middle at or below its foot; a shape over no floor casts nothing; the
+// shadow fades as the shape rises above its floor and ends at the floor's edges. Hard shadows are one even
+// disc; hard and soft ones have a core that thins out smoothly to nothing past the outline. Planes and
+// tubes (raised slides) cast none. The triangles are black, in screen pixels from the top left, with an
+// opacity per corner, to be drawn over the floor and under the rest.
 
 #include <array>
 #include <vector>
