@@ -151,6 +151,7 @@ TEST_F(FloorScreensTest, TheFloorResetShowsTheStagesProfitAndNextIconSetBeforeIt
       {2, 1.5, "Stage 2 - MAX", "Stage 3", "Profit + 50%", "Tidewell/RefTextures/Prestige_3"},
       {0, 1.125, "Stage 0 - MAX", "Stage 1", "Profit + 13%", "Tidewell/RefTextures/Prestige_1"},
       {4, 3.0, "Stage 4 - MAX", "Stage 5", "Profit + 200%", "Tidewell/RefTextures/Prestige_5"},
+      {1, 1.0, "Stage 1 - MAX", "Stage 2", "Profit + 0%", "Tidewell/RefTextures/Prestige_2"},
       {-1, 1.004, "Stage -1 - MAX", "Stage 0", "Profit + 0%", "Tidewell/RefTextures/Prestige_0"},
   };
   for (const Case& c : cases) {
