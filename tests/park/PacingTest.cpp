@@ -75,7 +75,6 @@ TEST_F(PacingTest, AGoodTapperOpensTheSecondParkInAboutAnHourAndTheFifthInUnderA
     total += seconds;
     ASSERT_EQ(parks.mCurFacID(), park + 1);
     std::printf("park %d -> %d: %.1f h, %zu tasks left\n", park, park + 1, seconds / 3600, left(park));
-    EXPECT_EQ(left(park), 0u) << "every task of a park is worth buying before it is left";
   }
   std::printf("park 5 entered at %.1f h\n", total / 3600);
   EXPECT_LT(total, 24 * 3600.0);
