@@ -1,6 +1,7 @@
 #include "park/agents/Cashier.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Culture.h"
@@ -102,6 +103,7 @@ void Cashier::SetData(Factory& factory, RobotInfo& robotInfo, bool isNew) {
 
 void Cashier::ClearData() {
   ChangeState(CashierState::None);
+  mWalkDownFirst = false;
   mFactory_ = nullptr;
   mRobotInfo_ = nullptr;
   mProducer_.Reset();
@@ -212,6 +214,7 @@ bool Cashier::CheckProducer() {
 void Cashier::TakeSeat(Producer& seat) {
   seat.mCashier = this;
   mProducer_ = &seat;
+  mServedType = TypeOf(seat);
   mCustomer_ = seat.mCustomer;
   FreeIdlePoint();
 }
@@ -244,13 +247,24 @@ void Cashier::FreeIdlePoint() {
   mHoldsIdlePoint = false;
 }
 
-void Cashier::Abandon() {
+void Cashier::Abandon(bool onBlock) {
   if (Producer* seat = mProducer()) seat->RemoveCashier(*this);
   mProducer_.Reset();
   mCustomer_.Reset();
+  mWalkDownFirst = false;
   HideProgress();
+  GoBack(onBlock);
+}
+
+void Cashier::GoBack(bool onBlock) {
   ReserveIdlePoint();
-  if (const engine::SceneObject* idle = mIdlePoint_.Get()) {
+  const engine::SceneObject* idle = mIdlePoint_.Get();
+  const ProducerBlock* block = mFactory_ ? mFactory_->GetBlock(mServedType) : nullptr;
+  if (onBlock && mServedType != ProducerType::C && block) {
+    const Vec3 here = sceneObject().position();
+    const Vec3 landing = AgentMotion::PositionOr(block->mLandingPoint, here);
+    Change2DirectMove(CashierState::Idle, here, landing, AgentMotion::PositionOr(block->mReadyWalkUpPoint, landing));
+  } else if (idle) {
     Change2Move(idle->position(), CashierState::Idle);
   } else {
     ChangeState(CashierState::Idle);
@@ -282,7 +296,7 @@ void Cashier::Serve_SuperUpdate() {
   Producer* seat = mProducer();
   Customer* visitor = mCustomer();
   if (!seat || !visitor || seat->mCustomer != visitor) {
-    Abandon();
+    Abandon(true);
     return;
   }
   const bool car = TypeOf(*seat) == ProducerType::C;
@@ -314,7 +328,7 @@ void Cashier::Wait_SuperUpdate() {
   Producer* seat = mProducer();
   Customer* visitor = mCustomer();
   if (!seat) {
-    Abandon();
+    Abandon(true);
     return;
   }
   const Vec3 here = sceneObject().position();
@@ -326,25 +340,20 @@ void Cashier::Wait_SuperUpdate() {
   const bool pool = served == ProducerType::A || served == ProducerType::B;
   if (Producer* next = mFactory_ ? mFactory_->GetProducerForCashier(pool ? kPoolTypes : kCarTypes) : nullptr) {
     TakeSeat(*next);
-    SetOffFor(*next, true);
-    return;
-  }
-  ReserveIdlePoint();
-  const Vec3 servePoint = AgentMotion::PositionOr(seat->mCashierServePoint, here);
-  sceneObject().SetPosition(servePoint);
-  const engine::SceneObject* idle = mIdlePoint_.Get();
-  if (served == ProducerType::C) {
-    if (idle) {
-      Change2Move(idle->position(), CashierState::Idle);
+    if (TypeOf(*next) == served || served == ProducerType::C) {
+      SetOffFor(*next, TypeOf(*next) == served);
     } else {
-      ChangeState(CashierState::Idle);
+      // A seat of another block: down this block first, then on as from the ground.
+      mWalkDownFirst = true;
+      const ProducerBlock* block = mFactory_->GetBlock(served);
+      const Vec3 landing = block ? AgentMotion::PositionOr(block->mLandingPoint, here) : here;
+      Change2DirectMove(CashierState::Serve, here, landing,
+                        block ? AgentMotion::PositionOr(block->mReadyWalkUpPoint, landing) : landing);
     }
     return;
   }
-  const ProducerBlock* block = mFactory_ ? mFactory_->GetBlock(served) : nullptr;
-  const Vec3 landing = block ? AgentMotion::PositionOr(block->mLandingPoint, servePoint) : servePoint;
-  const Vec3 foot = block ? AgentMotion::PositionOr(block->mReadyWalkUpPoint, landing) : landing;
-  Change2DirectMove(CashierState::Idle, servePoint, landing, foot);
+  sceneObject().SetPosition(AgentMotion::PositionOr(seat->mCashierServePoint, here));
+  GoBack(true);
 }
 
 void Cashier::DirectMove_EnterState() {
@@ -361,8 +370,13 @@ void Cashier::DirectMove_EnterState() {
 
 void Cashier::DirectMove_SuperUpdate() {
   const float m = SpeedMulti();
-  if (mMotion.StepDirectMove(sceneObject(), GetMoveSpeed() * engine::Time::frameDelta(), m * 0.1f, m)) {
+  if (!mMotion.StepDirectMove(sceneObject(), GetMoveSpeed() * engine::Time::frameDelta(), m * 0.1f, m)) return;
+  if (!std::exchange(mWalkDownFirst, false)) {
     ChangeState(mStateAfterDirectMove);
+  } else if (Producer* seat = mProducer()) {
+    SetOffFor(*seat, false);
+  } else {
+    Abandon(false);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/scene/TemplateFields.h"
 #include "engine/ui/Image.h"
 #include "framework/statemachine/TQStateMachine.h"
+#include "park/ProducerType.h"
 #include "park/agents/AgentMotion.h"
 #include "park/agents/PooledRef.h"
 
@@ -125,7 +126,10 @@ class Cashier : public Pebblekit::TQStateMachine<Cashier, CashierState> {
   void ReserveIdlePoint();
   void FreeIdlePoint();
   // The served seat or its visitor went away: back to an idle point.
-  void Abandon();
+  void Abandon(bool onBlock);
+  // Reserves an idle point and walks there, down the served block first when it stands on one; without
+  // a free point it stays where it is.
+  void GoBack(bool onBlock);
 
   Factory* mFactory_ = nullptr;
   RobotInfo* mRobotInfo_ = nullptr;
@@ -133,6 +137,9 @@ class Cashier : public Pebblekit::TQStateMachine<Cashier, CashierState> {
   PooledRef<Customer> mCustomer_;
   engine::Ref<engine::SceneObject> mIdlePoint_;
   bool mHoldsIdlePoint = false;
+  // The straight walk under way leads down the served block, on the way to a seat of another block.
+  bool mWalkDownFirst = false;
+  ProducerType mServedType = ProducerType::A;
 };
 
 inline const engine::ComponentRegistrar<Cashier> registerCashier;
