@@ -12,14 +12,15 @@ namespace Tidewell {
 using engine::Vec3;
 
 bool AgentMotion::MoveByNav(engine::SceneObject& moved, Vec3 target, float step, float speedMulti, Aim aim) {
-  if (Within(moved.position(), target, kArriveDis)) {
+  const Vec3 position = moved.position();
+  if (Within(position, target, kArriveDis)) {
     moved.SetPosition(target);
     return true;
   }
   if (_pathIndex == -1) {
-    if (!engine::NavMeshLibrary::CalculatePath(moved.position(), target, _paths)) {
+    if (!engine::NavMeshLibrary::CalculatePath(position, target, _paths)) {
       engine::Log::Info(engine::Culture::Format("CalculatePath {0} {1} {2} no path", moved.name(),
-                                                engine::ToText(moved.position()), engine::ToText(target)));
+                                                engine::ToText(position), engine::ToText(target)));
       return false;
     }
     _pathIndex = 0;
@@ -30,7 +31,7 @@ bool AgentMotion::MoveByNav(engine::SceneObject& moved, Vec3 target, float step,
     return true;
   }
   Vec3 corner = _paths[static_cast<std::size_t>(_pathIndex)];
-  if (Within(moved.position(), corner, kArriveDis)) {
+  if (Within(position, corner, kArriveDis)) {
     ++_pathIndex;
     if (_pathIndex == cornerCount) {
       moved.SetPosition(corner);
@@ -38,26 +39,33 @@ bool AgentMotion::MoveByNav(engine::SceneObject& moved, Vec3 target, float step,
     }
     corner = _paths[static_cast<std::size_t>(_pathIndex)];
   }
-  StepToward(moved, corner, step);
-  SetOrientation(moved, corner, speedMulti, aim);
+  const Vec3 stepped = Vec3::MoveTowards(position, corner, step);
+  moved.SetPosition(stepped);
+  Turn(moved, stepped, corner, speedMulti, aim);
   return false;
 }
 
 void AgentMotion::SetOrientation(engine::SceneObject& moved, Vec3 target, float speedMulti, Aim aim) {
+  Turn(moved, moved.position(), target, speedMulti, aim);
+}
+
+void AgentMotion::Turn(engine::SceneObject& moved, Vec3 from, Vec3 target, float speedMulti, Aim aim) {
   const float frameDelta = engine::Time::frameDelta();
   if (frameDelta <= 0.0f) return;
-  Vec3 direction = target - moved.position();
+  Vec3 direction = target - from;
   if (aim == Aim::Horizontal) direction.y = 0.0f;
-  const float yaw = moved.eulerAngles().y;
   if (Vec3{direction.x, 0.0f, direction.z}.SqrMagnitude() <= 0.0f) return;
+  const float yaw = moved.eulerAngles().y;
   const float wanted = Vec3::SignedAngle(Vec3::Forward(), direction, Vec3::Up());
   const float turned =
       engine::SmoothDampAngle(yaw, wanted, _refRotationVelocity, mRotationTime / speedMulti, frameDelta);
   moved.SetEulerAngles({0.0f, turned, 0.0f});
 }
 
-void AgentMotion::StepToward(engine::SceneObject& moved, Vec3 target, float step) {
-  moved.SetPosition(Vec3::MoveTowards(moved.position(), target, step));
+Vec3 AgentMotion::StepToward(engine::SceneObject& moved, Vec3 target, float step) {
+  const Vec3 stepped = Vec3::MoveTowards(moved.position(), target, step);
+  moved.SetPosition(stepped);
+  return stepped;
 }
 
 void AgentMotion::SetYaw(engine::SceneObject& moved, float yaw) { moved.SetLocalEulerAngles({0.0f, yaw, 0.0f}); }
@@ -75,9 +83,11 @@ void AgentMotion::BeginDirectMove(Vec3 mid, Vec3 final) {
 }
 
 bool AgentMotion::StepDirectMove(engine::SceneObject& moved, float step, float reach, float speedMulti) {
-  SetOrientation(moved, mCurDirectMoveTargetPos, speedMulti);
-  StepToward(moved, mCurDirectMoveTargetPos, step);
-  if (!Within(moved.position(), mCurDirectMoveTargetPos, reach)) return false;
+  const Vec3 position = moved.position();
+  Turn(moved, position, mCurDirectMoveTargetPos, speedMulti, Aim::Horizontal);
+  const Vec3 stepped = Vec3::MoveTowards(position, mCurDirectMoveTargetPos, step);
+  moved.SetPosition(stepped);
+  if (!Within(stepped, mCurDirectMoveTargetPos, reach)) return false;
   if (mCurDirectMoveTargetPos == mDirectMoveFinalPos) return true;
   mCurDirectMoveTargetPos = mDirectMoveFinalPos;
   return false;

@@ -34,8 +34,10 @@ class AgentMotion {
   // Turns toward target by the damped smoother, smooth time mRotationTime / speedMulti; the heading
   // stays when the frame time is 0 or the target lies straight above or below.
   void SetOrientation(engine::SceneObject& moved, engine::Vec3 target, float speedMulti, Aim aim = Aim::Horizontal);
-  // One straight step toward target, at most step long.
-  static void StepToward(engine::SceneObject& moved, engine::Vec3 target, float step);
+  // SetOrientation for an object known to stand at from.
+  void Turn(engine::SceneObject& moved, engine::Vec3 from, engine::Vec3 target, float speedMulti, Aim aim);
+  // One straight step toward target, at most step long; the new position.
+  static engine::Vec3 StepToward(engine::SceneObject& moved, engine::Vec3 target, float step);
   // Sets the object's local rotation to yaw degrees around the up axis.
   static void SetYaw(engine::SceneObject& moved, float yaw);
   static bool Within(engine::Vec3 a, engine::Vec3 b, float distance) {

@@ -290,6 +290,14 @@ void Cashier::Serve_EnterState() {
   mCurProduceSecs = SetProducerSecs();
   mIsTriggerCarStart = false;
   mPassTime = 0.0f;
+  FaceSeat();
+}
+
+void Cashier::FaceSeat() {
+  const Producer* seat = mProducer();
+  const Vec3 here = sceneObject().position();
+  mFaceTarget = seat ? AgentMotion::PositionOr(seat->mCustomerServePoint, here) : here;
+  mVisitorSpot = seat ? AgentMotion::PositionOr(seat->mCustomerWalkPoint, here) : here;
 }
 
 void Cashier::Serve_SuperUpdate() {
@@ -303,10 +311,9 @@ void Cashier::Serve_SuperUpdate() {
   if (car) {
     AgentMotion::SetYaw(sceneObject(), kCarSeatYaw);
   } else {
-    SetOrientation(AgentMotion::PositionOr(seat->mCustomerServePoint, sceneObject().position()));
+    SetOrientation(mFaceTarget);
   }
-  const Vec3 walkPoint = AgentMotion::PositionOr(seat->mCustomerWalkPoint, visitor->sceneObject().position());
-  if (Vec3::Distance(visitor->sceneObject().position(), walkPoint) > kVisitorAtSeat) return;
+  if (Vec3::Distance(visitor->sceneObject().position(), mVisitorSpot) > kVisitorAtSeat) return;
   if (car && !mIsTriggerCarStart) {
     mIsTriggerCarStart = true;
     seat->CarBack();
@@ -322,6 +329,7 @@ void Cashier::Serve_SuperUpdate() {
 void Cashier::Wait_EnterState() {
   ResetAni();
   mPassTime = 0.0f;
+  FaceSeat();
 }
 
 void Cashier::Wait_SuperUpdate() {
@@ -331,10 +339,10 @@ void Cashier::Wait_SuperUpdate() {
     Abandon(true);
     return;
   }
-  const Vec3 here = sceneObject().position();
-  SetOrientation(AgentMotion::PositionOr(seat->mCustomerServePoint, here));
+  SetOrientation(mFaceTarget);
   // A visitor gone meanwhile counts as riding: the attendant moves on.
   if (visitor && seat->mCustomer == visitor && visitor->mCustomerState != CustomerState::Serve) return;
+  const Vec3 here = sceneObject().position();
   seat->RemoveCashier(*this);
   const ProducerType served = TypeOf(*seat);
   const bool pool = served == ProducerType::A || served == ProducerType::B;

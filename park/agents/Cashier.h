@@ -123,6 +123,8 @@ class Cashier : public Pebblekit::TQStateMachine<Cashier, CashierState> {
   // Serves seat: marks it, keeps its visitor and frees the idle point held.
   void TakeSeat(Producer& seat);
   void SetOffFor(Producer& seat, bool fromSeat);
+  // Keeps where the served seat is and where its visitor stands to be served.
+  void FaceSeat();
   void ReserveIdlePoint();
   void FreeIdlePoint();
   // The served seat or its visitor went away: back to an idle point.
@@ -140,6 +142,8 @@ class Cashier : public Pebblekit::TQStateMachine<Cashier, CashierState> {
   // The straight walk under way leads down the served block, on the way to a seat of another block.
   bool mWalkDownFirst = false;
   ProducerType mServedType = ProducerType::A;
+  engine::Vec3 mFaceTarget;
+  engine::Vec3 mVisitorSpot;
 };
 
 inline const engine::ComponentRegistrar<Cashier> registerCashier;

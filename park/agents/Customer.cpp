@@ -182,7 +182,8 @@ void Customer::Queue_SuperUpdate() {
     EnterIdleAni();
     self.SetPosition(place);
     if (index > 0) {
-      SetOrientation(AgentMotion::PositionOr(mCounter_->mCustomerLookAtPoint, place));
+      mMotion.Turn(self, place, AgentMotion::PositionOr(mCounter_->mCustomerLookAtPoint, place), SpeedMulti(),
+                   AgentMotion::Aim::Horizontal);
     } else {
       mIsWaitingQuery = true;
       ChangeState(CustomerState::Query);
@@ -190,25 +191,31 @@ void Customer::Queue_SuperUpdate() {
     return;
   }
   EnterWalkAni();
-  AgentMotion::StepToward(self, place, GetMoveSpeed());
-  SetOrientation(place);
+  const Vec3 stepped = AgentMotion::StepToward(self, place, GetMoveSpeed());
+  mMotion.Turn(self, stepped, place, SpeedMulti(), AgentMotion::Aim::Horizontal);
 }
 
 void Customer::Query_EnterState() {
   ResetAni();
   mPassTime = 0.0f;
+  const Vec3 here = sceneObject().position();
+  mFaceTarget = mCounter_ ? AgentMotion::PositionOr(mCounter_->mCustomerLookAtPoint, here) : here;
 }
 
 void Customer::Query_SuperUpdate() {
-  if (mCounter_) SetOrientation(AgentMotion::PositionOr(mCounter_->mCustomerLookAtPoint, sceneObject().position()));
+  SetOrientation(mFaceTarget);
 }
 
-void Customer::WaitPos_EnterState() { EnterIdleAni(); }
+void Customer::WaitPos_EnterState() {
+  EnterIdleAni();
+  const ProducerBlock* block = WantedBlock();
+  const Vec3 here = sceneObject().position();
+  mFaceTarget = block ? AgentMotion::PositionOr(block->mReadyWalkUpPoint, here) : here;
+}
 
 void Customer::WaitPos_SuperUpdate() {
-  ProducerBlock* block = WantedBlock();
-  if (!mFactory_ || !block) return;
-  SetOrientation(AgentMotion::PositionOr(block->mReadyWalkUpPoint, sceneObject().position()));
+  if (!mFactory_) return;
+  SetOrientation(mFaceTarget);
   if (Producer* seat = mFactory_->GetProducerForCustomer(mCurProducerType)) {
     GoToPlay(*seat);
     FreeWaitPoint();
@@ -218,11 +225,14 @@ void Customer::WaitPos_SuperUpdate() {
 void Customer::WaitServe_EnterState() {
   HideInfo();
   ResetAni();
+  const Producer* seat = mProducer();
+  const Vec3 here = sceneObject().position();
+  mFaceTarget = seat ? AgentMotion::PositionOr(seat->mCustomerServePoint, here) : here;
 }
 
 void Customer::WaitServe_SuperUpdate() {
   if (LostSeat()) return;
-  SetOrientation(AgentMotion::PositionOr(mProducer()->mCustomerServePoint, sceneObject().position()));
+  SetOrientation(mFaceTarget);
 }
 
 void Customer::Serve_EnterState() {
@@ -523,18 +533,19 @@ void Customer::AdvanceRoute() {
     }
     engine::SceneObject& self = sceneObject();
     switch (leg.kind) {
-      case RideLeg::Kind::Walk:
-        if (!AgentMotion::Within(self.position(), leg.target, leg.reach * SpeedMulti()) &&
-            self.position() != leg.target) {
-          AgentMotion::StepToward(self, leg.target, leg.steps * GetMoveSpeed());
+      case RideLeg::Kind::Walk: {
+        const Vec3 position = self.position();
+        if (!AgentMotion::Within(position, leg.target, leg.reach * SpeedMulti()) && position != leg.target) {
+          const Vec3 stepped = AgentMotion::StepToward(self, leg.target, leg.steps * GetMoveSpeed());
           if (leg.holdYaw) {
             AgentMotion::SetYaw(self, leg.yaw);
           } else {
-            SetOrientation(leg.target);
+            mMotion.Turn(self, stepped, leg.target, SpeedMulti(), AgentMotion::Aim::Horizontal);
           }
           return;
         }
         break;
+      }
       case RideLeg::Kind::Rest:
         if (mRoute.rested < kRestSecs) {
           SetOrientation(leg.target);

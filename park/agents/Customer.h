@@ -183,7 +183,8 @@ class Customer : public Pebblekit::TQStateMachine<Customer, CustomerState> {
   Counter* mCounter_ = nullptr;
   PooledRef<Producer> mProducer_;
   engine::SceneObject* mWaitPoint_ = nullptr;
-  bool mInfoShown = false;
+  // What the visitor faces while it waits in Query, WaitPos and WaitServe.
+  engine::Vec3 mFaceTarget;
   std::uint32_t mPoolGeneration_ = 0;
   RideRoute mRoute;
 };

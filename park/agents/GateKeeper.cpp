@@ -107,6 +107,8 @@ void GateKeeper::Open_EnterState() {
   EnterOpenAni();
   mPassTime = 0.0f;
   mCurQuerySecs = QuerySecs();
+  const engine::SceneObject* place = mCounter_ ? mCounter_->mCustomerPoint.Get() : nullptr;
+  mFaceTarget = place ? place->position() : sceneObject().position();
 }
 
 void GateKeeper::Open_SuperUpdate() {
@@ -116,8 +118,7 @@ void GateKeeper::Open_SuperUpdate() {
     ChangeState(GateKeeperState::Search);
     return;
   }
-  const engine::SceneObject* place = mCounter_->mCustomerPoint.Get();
-  SetOrientation(place ? place->position() : head->sceneObject().position());
+  SetOrientation(mFaceTarget);
   mPassTime += engine::Time::frameDelta() * SpeedMulti();
   SetProgress(mPassTime / mCurQuerySecs);
   if (mPassTime < mCurQuerySecs) return;

@@ -79,6 +79,8 @@ class GateKeeper : public Pebblekit::TQStateMachine<GateKeeper, GateKeeperState>
 
   Factory* mFactory_ = nullptr;
   Counter* mCounter_ = nullptr;
+  // The counter's head place, faced while selling.
+  engine::Vec3 mFaceTarget;
 };
 
 inline const engine::ComponentRegistrar<GateKeeper> registerGateKeeper;

@@ -49,9 +49,12 @@ void Passerby::LogicUpdate() {
       mIsMoving = false;
       return;
     }
-    SetOrientation(idle->position());
-    AgentMotion::StepToward(sceneObject(), idle->position(), mMoveSpeed * frameDelta);
-    if (AgentMotion::Within(sceneObject().position(), idle->position(), kArriveDis)) {
+    const engine::Vec3 target = idle->position();
+    const engine::Vec3 position = sceneObject().position();
+    mMotion.Turn(sceneObject(), position, target, SpeedMulti(), AgentMotion::Aim::Horizontal);
+    const engine::Vec3 stepped = engine::Vec3::MoveTowards(position, target, mMoveSpeed * frameDelta);
+    sceneObject().SetPosition(stepped);
+    if (AgentMotion::Within(stepped, target, kArriveDis)) {
       EnterIdleAni();
       mIdleTime = engine::Random::Range(kIdleMin, kIdleMax);
       mPassTime = 0.0f;
