@@ -18,14 +18,18 @@ constexpr float kFrame = 0.05f;
 class AgentMotionTest : public ::testing::Test {
  protected:
   AgentMotionTest() {
-    engine::Log::SetStderrEnabled(false);
-    engine::StaticResets::ResetAll();
     engine::NavMeshLibrary::Activate("Walled", testsupport::WalledFloor);
     walker.SetPosition({2, 0, 2});
   }
+  static engine::SceneObject& MakeWalker() {
+    engine::Log::SetStderrEnabled(false);
+    engine::StaticResets::ResetAll();
+    return engine::SceneObject::Create("Walker");
+  }
   ~AgentMotionTest() override { engine::StaticResets::ResetAll(); }
 
-  engine::SceneObject& walker = engine::SceneObject::Create("Walker");
+  // Made after the reset, which would take it down again.
+  engine::SceneObject& walker = MakeWalker();
   AgentMotion motion;
 };
 

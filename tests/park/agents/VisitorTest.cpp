@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "park/agents/AgentFixture.h"
+#include "park/model/ParkSeams.h"
 #include "park/scene/SeatTip.h"
 
 using Tidewell::CustomerState;
@@ -95,4 +96,42 @@ TEST_F(AgentTest, AnAttendantLetsGoOfAVisitorThatWentBackToThePool) {
   EXPECT_NE(attendant.mCashierState, Tidewell::CashierState::Serve);
   EXPECT_EQ(seat.mCashier, nullptr);
   EXPECT_EQ(seat.mCustomer, nullptr) << "the cleared visitor left its seat";
+}
+
+namespace {
+
+// The walk-speed vault alone, unlocked with a shown effect.
+class WalkVault final : public Tidewell::IVaultReads {
+ public:
+  float shown = 0.0f;
+  bool IsEnabled() const override { return true; }
+  bool IsUnlocked(Tidewell::VaultType type) const override {
+    return type == Tidewell::VaultType::WalkSpeedMulti && shown > 0.0f;
+  }
+  float mEffectVal(Tidewell::VaultType type) const override { return mEffectShowVal(type); }
+  float mEffectShowVal(Tidewell::VaultType type) const override {
+    return type == Tidewell::VaultType::WalkSpeedMulti ? shown : 0.0f;
+  }
+  std::vector<engine::Event<>*> ChangeEventsOf(Tidewell::VaultType) override { return {}; }
+};
+
+}  // namespace
+
+TEST_F(AgentTest, TheWalkVaultSpeedsVisitorsAndTheirWalkingAnimationOnly) {
+  BootWithBlockA();
+  ASSERT_TRUE(RunUntil([] { return !View()->mCustomers().Empty(); }));
+  Tidewell::Customer& visitor = *View()->mCustomers().At(0).second;
+  WalkVault vault;
+  Tidewell::ParkSeams::Install(&vault);
+  const float plain = visitor.GetMoveSpeed();
+  vault.shown = 1.5f;
+  EXPECT_FLOAT_EQ(visitor.GetMoveSpeed(), plain * 1.5f);
+  EXPECT_FLOAT_EQ(visitor.mSpeedUpMul, 1.5f);
+  visitor.Change2Move(View()->mCustomerLeavePoint->position(), CustomerState::Move);
+  player.Step(kFrame);
+  EXPECT_FLOAT_EQ(visitor.mAnimator->speed(), 1.5f);
+  visitor.ChangeState(CustomerState::Query);
+  player.Step(kFrame);
+  EXPECT_FLOAT_EQ(visitor.mAnimator->speed(), 1.0f) << "standing, only the park's speed counts";
+  Tidewell::ParkSeams::Install(static_cast<Tidewell::IVaultReads*>(nullptr));
 }
