@@ -10,9 +10,27 @@
 #include "park/agents/GateKeeper.h"
 #include "park/model/CoinMgr.h"
 #include "park/model/FactoryInfo.h"
+#include "park/model/ParkSeams.h"
 #include "park/scene/ParkViewFixture.h"
 #include "park/scene/Producer.h"
 #include "park/scene/ProducerBlock.h"
+
+namespace agenttest {
+
+// One vault, unlocked while its effect is above 0; every other vault locked.
+class OneVault final : public Tidewell::IVaultReads {
+ public:
+  explicit OneVault(Tidewell::VaultType vaultType) : type(vaultType) {}
+  Tidewell::VaultType type;
+  float effect = 0.0f;
+  bool IsEnabled() const override { return true; }
+  bool IsUnlocked(Tidewell::VaultType vaultType) const override { return vaultType == type && effect > 0.0f; }
+  float mEffectVal(Tidewell::VaultType vaultType) const override { return IsUnlocked(vaultType) ? effect : 1.0f; }
+  float mEffectShowVal(Tidewell::VaultType vaultType) const override { return IsUnlocked(vaultType) ? effect : 0.0f; }
+  std::vector<engine::Event<>*> ChangeEventsOf(Tidewell::VaultType) override { return {}; }
+};
+
+}  // namespace agenttest
 
 class AgentTest : public ParkViewTest {
  protected:

@@ -11,26 +11,9 @@ using Tidewell::CashierState;
 using Tidewell::GateKeeperState;
 using Tidewell::ProducerType;
 
-namespace {
-
-// The order-time vault alone, unlocked with a given effect.
-class OrderVault final : public Tidewell::IVaultReads {
- public:
-  float effect = 0.0f;
-  bool IsEnabled() const override { return true; }
-  bool IsUnlocked(Tidewell::VaultType type) const override {
-    return type == Tidewell::VaultType::SpeedUpOrderTime && effect > 0.0f;
-  }
-  float mEffectVal(Tidewell::VaultType type) const override { return IsUnlocked(type) ? effect : 1.0f; }
-  float mEffectShowVal(Tidewell::VaultType type) const override { return mEffectVal(type); }
-  std::vector<engine::Event<>*> ChangeEventsOf(Tidewell::VaultType) override { return {}; }
-};
-
-}  // namespace
-
 TEST_F(AgentTest, QueryTimeFollowsTheAttendantSpeedLevelAndTheOrderVaultDownToATenth) {
   Boot();
-  OrderVault vault;
+  agenttest::OneVault vault(Tidewell::VaultType::SpeedUpOrderTime);
   Tidewell::ParkSeams::Install(&vault);
   struct Case {
     int speedLevel;

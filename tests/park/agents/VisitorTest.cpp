@@ -98,33 +98,14 @@ TEST_F(AgentTest, AnAttendantLetsGoOfAVisitorThatWentBackToThePool) {
   EXPECT_EQ(seat.mCustomer, nullptr) << "the cleared visitor left its seat";
 }
 
-namespace {
-
-// The walk-speed vault alone, unlocked with a shown effect.
-class WalkVault final : public Tidewell::IVaultReads {
- public:
-  float shown = 0.0f;
-  bool IsEnabled() const override { return true; }
-  bool IsUnlocked(Tidewell::VaultType type) const override {
-    return type == Tidewell::VaultType::WalkSpeedMulti && shown > 0.0f;
-  }
-  float mEffectVal(Tidewell::VaultType type) const override { return mEffectShowVal(type); }
-  float mEffectShowVal(Tidewell::VaultType type) const override {
-    return type == Tidewell::VaultType::WalkSpeedMulti ? shown : 0.0f;
-  }
-  std::vector<engine::Event<>*> ChangeEventsOf(Tidewell::VaultType) override { return {}; }
-};
-
-}  // namespace
-
 TEST_F(AgentTest, TheWalkVaultSpeedsVisitorsAndTheirWalkingAnimationOnly) {
   BootWithBlockA();
   ASSERT_TRUE(RunUntil([] { return !View()->mCustomers().Empty(); }));
   Tidewell::Customer& visitor = *View()->mCustomers().At(0).second;
-  WalkVault vault;
+  agenttest::OneVault vault(Tidewell::VaultType::WalkSpeedMulti);
   Tidewell::ParkSeams::Install(&vault);
   const float plain = visitor.GetMoveSpeed();
-  vault.shown = 1.5f;
+  vault.effect = 1.5f;
   EXPECT_FLOAT_EQ(visitor.GetMoveSpeed(), plain * 1.5f);
   EXPECT_FLOAT_EQ(visitor.mSpeedUpMul, 1.5f);
   visitor.Change2Move(View()->mCustomerLeavePoint->position(), CustomerState::Move);
