@@ -38,8 +38,20 @@
 #include "features/achievements/RefAchievement.h"
 #include "features/missions/MissionMgr.h"
 #include "features/missions/RefMission.h"
+#include "features/report/ReportMgr.h"
+#include "features/research/RefUpgrade.h"
+#include "features/research/UpgradeMgr.h"
+#include "features/tips/RefTipGift.h"
+#include "features/tips/RefTipGuide.h"
+#include "features/tips/RefTipNew.h"
+#include "features/tips/TipMgr.h"
 #include "monetisation/AdTriggerMgr.h"
 #include "monetisation/NoAdMgr.h"
+#include "monetisation/fly/FlyMgr.h"
+#include "monetisation/fly/FlyWrapperWindow.h"
+#include "monetisation/rate/RateMgr.h"
+#include "monetisation/spin/RefSpin.h"
+#include "monetisation/spin/SpinMgr.h"
 #include "park/economy/AutoMgr.h"
 #include "park/economy/BufferMgr.h"
 #include "park/economy/OfflineMgr.h"
@@ -133,6 +145,12 @@ class Launch : public TQSingletonBehaviour<T> {
       if (Tidewell::CoinMgr::IsEnabled) {
         if (Tidewell::CoinMgr* coins = Tidewell::CoinMgr::Instance()) coins->LogicUpdate();
       }
+      if (TipMgr::IsEnabled) {
+        if (TipMgr* tips = TipMgr::Instance()) tips->LogicUpdate();
+      }
+      if (FlyMgr::IsEnabled) {
+        if (FlyMgr* fly = FlyMgr::Instance()) fly->LogicUpdate();
+      }
       if (AdTriggerMgr::IsEnabled) {
         if (AdTriggerMgr* trigger = AdTriggerMgr::Instance()) trigger->LogicUpdate();
       }
@@ -175,8 +193,15 @@ class Launch : public TQSingletonBehaviour<T> {
     engine::Log::Info("RefDataMgr Init Start!!!");
     std::vector<engine::Routine> routines;
     routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefIcon::cacheMap));
+    if (UpgradeMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefUpgrade::cacheMap));
+    if (TipMgr::IsEnabled) {
+      routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGift::cacheMap));
+      routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGuide::cacheMap));
+      routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipNew::cacheMap));
+    }
     if (MissionMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefMission::cacheMap));
     if (AchievementMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefAchievement::cacheMap));
+    if (SpinMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefSpin::cacheMap));
     OnProcessRefDatas(routines);
     for (engine::Routine& routine : routines) co_await Pebblekit::CoDelegator::Coroutine(std::move(routine));
     engine::Log::Info("RefDataMgr Init End!!!");
@@ -197,15 +222,24 @@ class Launch : public TQSingletonBehaviour<T> {
     } else {
       engine::Log::Error("Launch InitLogic: the scene has no DataMgr");
     }
+    if (Pebblekit::DebugMgr::IsDebug() && ReportMgr::IsEnabled) ReportMgr::Create();
     Tidewell::AutoMgr::Create();
     Tidewell::PlayTimeMgr::Create();
     NoAdMgr::Create();
+    RateMgr::Create();
     // The buff manager before the wallet: ticket prices read the buffs.
     Tidewell::BufferMgr::Create();
     Tidewell::CoinMgr::Create();
+    if (UpgradeMgr::IsEnabled) UpgradeMgr::Create();
+    if (TipMgr::IsEnabled) TipMgr::Create();
     if (MissionMgr::IsEnabled) MissionMgr::Create();
     if (AchievementMgr::IsEnabled) AchievementMgr::Create();
+    if (SpinMgr::IsEnabled) SpinMgr::Create();
     if (Tidewell::OfflineMgr::IsEnabled) Tidewell::OfflineMgr::Create();
+    if (FlyMgr::IsEnabled) {
+      FlyMgr::Create();
+      FlyWrapperWindow::OpenWindow();
+    }
     if (AdTriggerMgr::IsEnabled) AdTriggerMgr::Create();
     OnInitLogic();
     InitBaseCommands();
@@ -237,6 +271,9 @@ class Launch : public TQSingletonBehaviour<T> {
     });
     debug->AddDebugMenu("钻石-D", engine::HotKey::D, [] {
       if (Tidewell::CoinMgr* coins = Tidewell::CoinMgr::Instance()) coins->AddDiamond(kDebugDiamonds);
+    });
+    debug->AddDebugMenu("飞行-T", engine::HotKey::T, [] {
+      if (FlyMgr* fly = FlyMgr::IsEnabled ? FlyMgr::Instance() : nullptr) fly->OpenFly();
     });
     debug->AddDebugMenu("飞行加速-S", engine::HotKey::S, [] {
       if (Tidewell::BufferMgr* buffs = Tidewell::BufferMgr::IsEnabled ? Tidewell::BufferMgr::Instance() : nullptr) {

@@ -64,6 +64,7 @@ void WorldDrawing::Collect(const Camera& camera) {
   const bool orthographic = camera.orthographic();
 
   for (Shape* shape : Scene::FindComponents<Shape>()) {
+    shape->SetSeen(false);
     const SceneObject& object = shape->sceneObject();
     if (!shape->enabled() || shape->color.a <= 0.0f) continue;
     if ((camera.drawLayers() & (std::int32_t{1} << (object.layer() & 31))) == 0) continue;
@@ -128,6 +129,7 @@ void WorldDrawing::Collect(const Camera& camera) {
           }
           triangle.color = color;
           triangle.texture = textured ? shape->texture : nullptr;
+          shape->SetSeen(true);
         }
       }
     }
@@ -138,6 +140,8 @@ void WorldDrawing::Collect(const Camera& camera) {
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.index < b.index;
   });
+  floors_ = static_cast<std::size_t>(
+      std::count_if(order_.begin(), order_.end(), [](const Order& entry) { return entry.floor; }));
   triangles_.reserve(order_.size());
   for (const Order& entry : order_) triangles_.push_back(collected_[entry.index]);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/camera/CameraMgr.h"
 #include "framework/render/DynamicFrameMgr.h"
+#include "framework/singleton/SingletonRegistry.h"
 #include "framework/util/Util.h"
 
 namespace Pebblekit {
@@ -27,6 +28,11 @@ void DebugMgr::BindFields(engine::TemplateFields& fields) {
   fields("mDefaultColor", mDefaultColor);
   fields("mBigThan", mBigThan);
   fields("mBigThanColor", mBigThanColor);
+}
+
+void DebugMgr::SetDebug(bool on) {
+  SingletonRegistry::Track([] { sIsDebug = false; });
+  sIsDebug = on;
 }
 
 void DebugMgr::InitSingleton() {
@@ -55,11 +61,13 @@ void DebugMgr::CountTriangles() {
   const std::vector<engine::Shape*> shapes = engine::Scene::FindComponents<engine::Shape>();
   engine::Log::Info(engine::Culture::Format("ShowTriangles meshFilters:{0}", shapes.size()));
   for (engine::Shape* shape : shapes) {
-    if (!shape->mesh) {
+    // The mesh the world drawing draws: set by code, or built from the shape's kind.
+    const engine::ShapeMesh* mesh = shape->DrawnMesh();
+    if (!mesh) {
       engine::Log::Warning("ShowTriangles no mesh:" + shape->name() + " ");
       continue;
     }
-    SetTriangleLabel(shape->sceneObject(), shape->mesh->triangleCount(), shape->mesh->vertexCount());
+    SetTriangleLabel(shape->sceneObject(), mesh->triangleCount(), mesh->vertexCount());
   }
 }
 
