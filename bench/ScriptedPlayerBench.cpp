@@ -13,10 +13,11 @@ constexpr std::size_t kShownFaults = 20;
 
 // The scripted player through 48 game hours of the shipped game from a fresh save, restarting every six
 // game hours. Wall time per run; the counters are the game hours at which parks 2 to 5 were entered
-// (-1: not entered), what got stuck and what a restart lost. The history goes to
-// scripted-player.csv (and scripted-player.png where gnuplot is installed) in the build folder.
-void BM_ScriptedPlayerFortyEightHours(benchmark::State& state) {
+// (-1: not entered), what got stuck and what a restart lost. The history goes to `name`.csv (and
+// `name`.png where gnuplot is installed) in the build folder.
+void PlayFortyEightHours(benchmark::State& state, bool watchAds, const std::string& name) {
   playtest::PlayOptions options;
+  options.watchAds = watchAds;
   options.dataDir = std::filesystem::temp_directory_path() / ("tidewell-bench-scripted-" + std::to_string(::getpid()));
   playtest::PlayResult result;
   for (auto _ : state) result = playtest::PlayThrough(options);
@@ -25,9 +26,9 @@ void BM_ScriptedPlayerFortyEightHours(benchmark::State& state) {
     state.SkipWithError("the game did not start");
     return;
   }
-  const std::filesystem::path csv = std::filesystem::path(TIDEWELL_BUILD_DIR) / "scripted-player.csv";
+  const std::filesystem::path csv = std::filesystem::path(TIDEWELL_BUILD_DIR) / (name + ".csv");
   result.history.WriteCsv(csv);
-  result.history.Plot(csv, csv.parent_path() / "scripted-player.png");
+  result.history.Plot(csv, csv.parent_path() / (name + ".png"));
   std::fprintf(stderr, "%s", result.history.Report().c_str());
   std::fprintf(stderr, "%lld taps, %lld purchases, %d restarts, %lld misses%s%s\n", result.taps, result.purchases,
                result.restarts, result.misses, result.misses ? ", the last: " : "", result.lastMiss.c_str());
@@ -50,6 +51,14 @@ void BM_ScriptedPlayerFortyEightHours(benchmark::State& state) {
     state.SkipWithError("the 48-hour play-through did not pass: see the lines above");
   }
 }
+
+void BM_ScriptedPlayerFortyEightHours(benchmark::State& state) { PlayFortyEightHours(state, true, "scripted-player"); }
 BENCHMARK(BM_ScriptedPlayerFortyEightHours)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same player without a single ad: no boosts, and the offline earnings as they come.
+void BM_ScriptedPlayerFortyEightHoursWithoutAds(benchmark::State& state) {
+  PlayFortyEightHours(state, false, "scripted-player-no-ads");
+}
+BENCHMARK(BM_ScriptedPlayerFortyEightHoursWithoutAds)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST(ScriptedPlayerTest, TheFirstParkIsPlayedThroughWithinTwoHoursAndNothingGets
   options.dataDir = std::filesystem::temp_directory_path() / ("tidewell-scripted-" + std::to_string(::getpid()));
   options.untilPark = 2;
   options.maxSeconds = 2 * 3600.0;
-  options.restartEverySecs = 3600.0;
+  options.restartEverySecs = 1800.0;
   const playtest::PlayResult result = playtest::PlayThrough(options);
   std::filesystem::remove_all(options.dataDir);
   ASSERT_TRUE(result.booted);

@@ -40,6 +40,11 @@
 #include "park/ui/VaultListWindow.h"
 #include "e2e/player/GameSession.h"
 #include "support/GoodPlayer.h"
+#include "monetisation/fly/FlyArtRecords.h"
+#include "monetisation/fly/FlyRewardWindow.h"
+#include "monetisation/fly/FlyWrapperWindow.h"
+#include "monetisation/rate/RateArtWin.h"
+#include "monetisation/rate/RateWindow.h"
 #include "ui/window/WindowMgr.h"
 
 namespace playtest {
@@ -82,9 +87,9 @@ double Coins() { return Tidewell::CoinMgr::Instance()->mCoin(); }
 bool PlayPolicy::Act() {
   acting_ = true;
   bool bought = false;
-  if (!AnswerOfflineWindow() && View()) {
+  if (!AnswerOfflineWindow() && !AnswerPopups() && View() && !(watchAds_ && TakeFlyer())) {
     CollectTips();
-    TakeBoosts();
+    if (watchAds_) TakeBoosts();
     bought = BuyVault() || BuyBest();
   }
   acting_ = false;
@@ -132,11 +137,61 @@ bool PlayPolicy::AnswerOfflineWindow() {
   Tidewell::OfflineWindow* window = OpenWindowOf<Tidewell::OfflineWindow>();
   if (!window || !window->mArtWin) return false;
   TQArt::OfflineArtWin& art = *window->mArtWin;
-  if (Shown(art.btnAD.Get())) {
+  if (watchAds_ && Shown(art.btnAD.Get())) {
     Tap(art.btnAD->sceneObject());
   } else if (art.btnClose.Get()) {
     Tap(art.btnClose->sceneObject());
   }
+  Wait(kWindowWait);
+  return true;
+}
+
+bool PlayPolicy::AnswerPopups() {
+  if (RateWindow* rate = OpenWindowOf<RateWindow>()) {
+    if (rate->mRateArtWin && rate->mRateArtWin->btnNo.Get()) Tap(rate->mRateArtWin->btnNo->sceneObject());
+    Wait(kWindowWait);
+    return true;
+  }
+  if (FlyRewardWindow* claim = OpenWindowOf<FlyRewardWindow>()) {
+    if (claim->mFlyRewardArtWin) {
+      TQArt::FlyRewardArtWin& art = *claim->mFlyRewardArtWin;
+      if (Shown(art.btnSumit.Get())) {
+        Tap(art.btnSumit->sceneObject());
+      } else if (art.btnClose.Get()) {
+        Tap(art.btnClose->sceneObject());
+      }
+    }
+    Wait(kWindowWait);
+    return true;
+  }
+  // Any other window over the main screen is closed with its close button.
+  for (const std::string& name : WindowMgr::Instance().mOpenWinNames) {
+    if (name == "CoinWindow" || name == "MainWindow" || name == "FlyWrapperWindow") continue;
+    BaseWindow* window = WindowMgr::Instance().mCachedWins.Find(name) ? WindowMgr::Instance().mCachedWins.Find(name)->Get() : nullptr;
+    for (engine::Button* button : window ? window->sceneObject().FindComponentsBelow<engine::Button>() : std::vector<engine::Button*>{}) {
+      if (button->sceneObject().name().find("Close") != std::string::npos) {
+        Tap(button->sceneObject());
+        Wait(kWindowWait);
+        return true;
+      }
+    }
+    Miss("a window without a close button is open: " + name);
+    return false;
+  }
+  return false;
+}
+
+bool PlayPolicy::TakeFlyer() {
+  FlyWrapperWindow* flyer = OpenWindowOf<FlyWrapperWindow>();
+  if (!flyer || flyer->isRecycle || !flyer->mFlyWrapperArtWin || !Shown(flyer->mFlyWrapperArtWin->btnReward.Get())) {
+    return false;
+  }
+  // Boosts only: coin gifts are not part of this player's game.
+  if (flyer->curRewardType != FlyRewardType::Boost && flyer->curRewardType != FlyRewardType::Profit) return false;
+  // It drifts while a tap waits for the next frame, so the player selects it and submits.
+  ++taps_;
+  engine::PointerRouter::SetSelected(&flyer->mFlyWrapperArtWin->btnReward->sceneObject());
+  engine::PointerRouter::Submit();
   Wait(kWindowWait);
   return true;
 }

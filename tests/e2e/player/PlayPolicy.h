@@ -2,8 +2,9 @@
 // The scripted player's choices, made from what the screen shows and carried out only as a player
 // does: taps on the park (blocks, tip bubbles) through the park's tap handler, button taps in the windows
 // through the UI event system, and ads left to the simulated ad network. Each look at the screen takes
-// at most one purchase: collect the tips; answer the offline window with its ad; take the boosts the main
-// screen offers; buy vaults; otherwise the next purchase of the good player (support/GoodPlayer.h): a
+// at most one purchase: answer the offline window with its ad, decline the rate-us prompt, claim a flying
+// reward with its ad; collect the tips; tap a flying speed or profit boost (not the coin gifts); take
+// the boosts the main screen offers; buy vaults; otherwise the next purchase of the good player (support/GoodPlayer.h): a
 // block step, the cheapest upgrade task or the entry to the next park, once the coins suffice.
 
 #include <deque>
@@ -20,7 +21,7 @@ class GameSession;
 
 class PlayPolicy {
  public:
-  explicit PlayPolicy(GameSession& session) : session_(session) {}
+  PlayPolicy(GameSession& session, bool watchAds) : session_(session), watchAds_(watchAds) {}
 
   // One look at the screen and the taps it calls for; true when something was bought or entered.
   bool Act();
@@ -35,6 +36,10 @@ class PlayPolicy {
 
  private:
   bool AnswerOfflineWindow();
+  // The rate-us prompt is declined, a flying reward's claim window taken with its ad.
+  bool AnswerPopups();
+  // Taps the flying reward while it is on screen; its claim window answers on the next look.
+  bool TakeFlyer();
   void CollectTips();
   void TakeBoosts();
   bool EnterNextPark();
@@ -55,6 +60,7 @@ class PlayPolicy {
   void Miss(const std::string& what);
 
   GameSession& session_;
+  bool watchAds_;
   bool acting_ = false;
   long long taps_ = 0;
   long long misses_ = 0;

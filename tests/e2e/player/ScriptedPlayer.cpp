@@ -87,7 +87,7 @@ PlayResult PlayThrough(const PlayOptions& options) {
   PlayResult result;
   std::filesystem::remove_all(options.dataDir);
   GameSession session(options.dataDir, options.frameTime);
-  PlayPolicy policy(session);
+  PlayPolicy policy(session, options.watchAds);
   SalesCounter sales(policy);
   Watchdog watchdog;
   result.booted = session.Boot();

@@ -21,6 +21,8 @@ struct PlayOptions {
   double restartEverySecs = 6 * 3600.0;
   double awaySecs = 300;
   float frameTime = 0.1f;
+  // Ads for the boosts (flying reward, main screen) and for the offline window's double earnings.
+  bool watchAds = true;
 };
 
 struct PlayResult {

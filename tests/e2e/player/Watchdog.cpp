@@ -110,11 +110,17 @@ void Watchdog::Sample(double now) {
   seen_.clear();
 
   for (const auto& [id, customer] : view->mCustomers()) {
+    // Waiting for a seat while every seat of its block is taken is queueing; the seats are watched.
+    if (customer->mCustomerState == Tidewell::CustomerState::WaitPos &&
+        !view->GetProducerForCustomer(customer->mCurProducerType)) {
+      continue;
+    }
     std::size_t s = 0;
     Mix(s, customer);
     Mix(s, customer->sceneObject().position());
     Mix(s, static_cast<std::size_t>(customer->mIsWaitingQuery) * 2 + customer->mIsWaitingServe);
-    Watch("visitor " + std::to_string(id), s, now);
+    Mix(s, static_cast<std::size_t>(customer->mCustomerState));
+    Watch("visitor " + std::to_string(id) + " (" + engine::EnumName(customer->mCustomerState) + ")", s, now);
   }
   for (const auto& [id, record] : park.mRobots()) {
     if (record->mRobotType() != Tidewell::RobotType::Customer || !record->mIsUnlocked()) continue;
@@ -130,7 +136,8 @@ void Watchdog::Sample(double now) {
     std::size_t s = 0;
     Mix(s, serving);
     Mix(s, cashier->sceneObject().position());
-    Watch("attendant " + std::to_string(i), s, now);
+    Mix(s, static_cast<std::size_t>(cashier->mCashierState));
+    Watch("attendant " + std::to_string(i) + " (" + engine::EnumName(cashier->mCashierState) + ")", s, now);
   }
   for (const auto& [id, seat] : view->mProducers()) {
     if (seat->mCustomer) {
@@ -138,7 +145,7 @@ void Watchdog::Sample(double now) {
       Mix(s, seat->mCustomer);
       Mix(s, seat->mCashier);
       Mix(s, seat->mCustomer->sceneObject().position());
-      Watch("seat " + std::to_string(id), s, now);
+      Watch("seat " + std::to_string(id) + " (" + engine::EnumName(seat->mProducerInfo()->mProducerType()) + ")", s, now);
     }
     if (CarOnTheWay(*seat)) {
       std::size_t s = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // Watches the shown park for things that stop moving: a visitor, a visitor record without its visitor,
 // a busy attendant, an occupied seat, a ticket counter with a queue, a car away from its boarding place.
-// Each is sampled by what it shows (position, waiting flags, who it holds); one that is busy and shows
-// the same for longer than the limit is stuck. It also checks that the park earns while it has an
-// unlocked block.
+// Each is sampled by what it shows (position, state, waiting flags, who it holds); one that is busy and
+// shows the same for longer than the limit is stuck. A visitor waiting for a seat while every seat of its
+// block is taken is queueing, not stuck (the seats are watched). It also checks that the park earns while
+// it has an unlocked block.
 
 #include <cstddef>
 #include <map>
