@@ -29,15 +29,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, int logicalWidth, int logicalHe
   SDL_RenderSetLogicalSize(&renderer_, logicalWidth, logicalHeight);
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   ImmediateGui::SetTextMeasure([this](std::string_view text, const GuiStyle& style) {
-    const SDL_Point size = texts_.Measure(text, PixelSize(style.fontSize), style.bold);
+    const SDL_Point size = texts_.Measure(text, PixelSize(static_cast<float>(style.fontSize)), style.bold);
     return Vec2{static_cast<float>(size.x) / pixelScale_, static_cast<float>(size.y) / pixelScale_};
   });
 }
 
 SdlRenderer::~SdlRenderer() { ImmediateGui::SetTextMeasure(nullptr); }
 
-int SdlRenderer::PixelSize(int fontSize) const {
-  return std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale_)), 1, 512);
+int SdlRenderer::PixelSize(float fontSize) const {
+  return std::clamp(static_cast<int>(std::lround(fontSize * pixelScale_)), 1, 512);
 }
 
 SDL_FRect SdlRenderer::ToTarget(const Rect& rect) const {
@@ -164,7 +164,8 @@ void SdlRenderer::DrawText(const Text& text, const WidgetDraw& widget) {
   tint.a *= widget.groupAlpha;
   if (text.text().empty() || text.fontSize() <= 0 || tint.a <= 0.0f) return;
   const int wrapWidth = std::max(1, static_cast<int>(std::lround(widget.screenRect.width * pixelScale_)));
-  const SdlTextCache::Texture drawn = texts_.Get(text.text(), PixelSize(text.fontSize()), wrapWidth);
+  const SdlTextCache::Texture drawn =
+      texts_.Get(text.text(), PixelSize(static_cast<float>(text.fontSize()) * widget.unitScale), wrapWidth);
   if (!drawn.texture) return;
   const SDL_FRect box = ToTarget(widget.screenRect);
   const float width = static_cast<float>(drawn.width) / pixelScale_;
@@ -183,7 +184,7 @@ void SdlRenderer::DrawLabel(const GuiLabel& label) {
   static constexpr int kWrapAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
   const int wrapWidth = style.wordWrap ? std::max(1, static_cast<int>(std::lround(label.rect.width * pixelScale_))) : 0;
   const SdlTextCache::Texture drawn =
-      texts_.Get(label.text, PixelSize(style.fontSize), wrapWidth, {kWrapAlign[column], style.bold});
+      texts_.Get(label.text, PixelSize(static_cast<float>(style.fontSize)), wrapWidth, {kWrapAlign[column], style.bold});
   if (!drawn.texture) return;
   // GUI rectangles are already from the top left, as SDL's are.
   const SDL_FRect box{label.rect.x, label.rect.y, label.rect.width, label.rect.height};

@@ -50,7 +50,7 @@ class SdlRenderer final : public Renderer {
   void DrawPicture(SDL_Texture* texture, Rect uv, const SDL_FRect& target, Color tint);
   void DrawText(const Text& text, const WidgetDraw& widget);
   // A font size in the window's pixels.
-  int PixelSize(int fontSize) const;
+  int PixelSize(float fontSize) const;
 
   SDL_Renderer& renderer_;
   int logicalHeight_;

@@ -32,7 +32,8 @@ class PointerRouter {
   static SceneObject* CastRay(Vec2 screenPoint);
   // Every widget under the screen point, topmost first.
   static void CastRayAll(Vec2 screenPoint, std::vector<SceneObject*>& hits);
-  static bool IsPointerOverUI(Vec2 screenPoint) { return CastRay(screenPoint) != nullptr; }
+  // A widget is under the point, or this frame's press landed on one (which may have closed since).
+  static bool IsPointerOverUI(Vec2 screenPoint);
 
   // Routes one frame of the pointer; a frame with neither press, hold nor release does nothing.
   static void Process(const PointerFrame& frame);
