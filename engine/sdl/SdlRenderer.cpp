@@ -49,14 +49,26 @@ void SdlRenderer::BeginFrame() {
   float scaleX = 1.0f, scaleY = 1.0f;
   SDL_RenderGetScale(&renderer_, &scaleX, &scaleY);
   pixelScale_ = std::max(0.05f, std::min(scaleX, scaleY));
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  // Where the logical screen fills the whole output, the world's background clears it in one pass.
+  const Camera* camera = Camera::WorldCamera();
+  const bool sky = camera && (camera->clearMode() == ClearMode::Sky || camera->clearMode() == ClearMode::Colour);
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(&renderer_, &outputWidth, &outputHeight);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(&renderer_, &viewport);
+  const bool fills = viewport.x == 0 && viewport.y == 0 &&
+                     std::lround(static_cast<float>(viewport.w) * scaleX) >= outputWidth &&
+                     std::lround(static_cast<float>(viewport.h) * scaleY) >= outputHeight;
+  backgroundCleared_ = sky && fills;
+  const Color back = backgroundCleared_ ? camera->backgroundColor() : Color{0.0f, 0.0f, 0.0f, 1.0f};
+  SDL_SetRenderDrawColor(&renderer_, Channel(back.r), Channel(back.g), Channel(back.b), 255);
   SDL_RenderClear(&renderer_);
 }
 
 void SdlRenderer::DrawWorld() {
   const Camera* camera = Camera::WorldCamera();
   if (!camera) return;
-  if (camera->clearMode() == ClearMode::Sky || camera->clearMode() == ClearMode::Colour) {
+  if (!backgroundCleared_ && (camera->clearMode() == ClearMode::Sky || camera->clearMode() == ClearMode::Colour)) {
     const Color back = camera->backgroundColor();
     // The logical screen only; the letterbox bars stay black.
     SDL_SetRenderDrawColor(&renderer_, Channel(back.r), Channel(back.g), Channel(back.b), 255);

@@ -60,6 +60,8 @@ class SdlRenderer final : public Renderer {
   WorldDrawing world_;
   std::vector<SDL_Vertex> vertices_;
   float pixelScale_ = 1.0f;
+  // This frame's clear already filled the logical screen with the world camera's background.
+  bool backgroundCleared_ = false;
 };
 
 }  // namespace engine
