@@ -38,8 +38,9 @@ struct PointerState {
   std::vector<Canvas*> canvases;
   std::vector<Vec3> canvasPoints;
   std::vector<bool> canvasMet;
-  // The frame whose press landed on a widget.
+  // The frame whose press landed on a widget, and the widget's layer.
   std::int64_t pressedUIFrame = -1;
+  int pressedUILayer = 0;
   std::vector<Hit> hits;
 };
 
@@ -267,7 +268,12 @@ void Release(SceneObject* hit) {
 SceneObject* PointerRouter::CastRay(Vec2 screenPoint) { return RunCastRay(screenPoint, nullptr); }
 
 bool PointerRouter::IsPointerOverUI(Vec2 screenPoint) {
-  return State().pressedUIFrame == Time::frameIndex() || CastRay(screenPoint) != nullptr;
+  return PressLandedThisFrame() || CastRay(screenPoint) != nullptr;
+}
+
+bool PointerRouter::PressLandedThisFrame(std::int32_t layers) {
+  const PointerState& state = State();
+  return state.pressedUIFrame == Time::frameIndex() && (layers & (std::int32_t{1} << (state.pressedUILayer & 31))) != 0;
 }
 
 void PointerRouter::CastRayAll(Vec2 screenPoint, std::vector<SceneObject*>& hits) {
@@ -284,7 +290,10 @@ void PointerRouter::Process(const PointerFrame& frame) {
   data.position = frame.position;
   data.currentHit = hit;
   if (frame.down) {
-    if (hit) state.pressedUIFrame = Time::frameIndex();
+    if (hit) {
+      state.pressedUIFrame = Time::frameIndex();
+      state.pressedUILayer = hit->layer();
+    }
     Press(hit);
   }
   if (frame.up) {

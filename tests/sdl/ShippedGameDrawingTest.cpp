@@ -185,4 +185,5 @@ TEST_F(ShippedGameDrawingTest, AClickOnALockedBlocksPanelUnlocksIt) {
   Click(at);
   EXPECT_TRUE(info.mIsUnlocked());
   EXPECT_FALSE(panel.sceneObject().IsActiveInTree());
+  EXPECT_FALSE(block.mNibBlockUnlockArtView.Get()->sceneObject().IsActiveInTree()) << "the block under it took the click";
 }
