@@ -68,7 +68,7 @@ BENCHMARK(BM_CastRay500CollidersAfterAMove);
 
 // A frame of the park camera at rest over the field, then the frame's first cast: a camera that does
 // not move leaves the cached shapes as they are.
-void BM_StillCameraFrameThenRaycast500Colliders(benchmark::State& state) {
+void BM_StillCameraFrameThenCastRay500Colliders(benchmark::State& state) {
   SceneObject& root = BuildField();
   SceneObject& follow = SceneObject::Create("Follow", &root);
   auto& mgr = SceneObject::Create("CameraMgr").AddComponent<Pebblekit::CameraMgr>();
@@ -87,6 +87,6 @@ void BM_StillCameraFrameThenRaycast500Colliders(benchmark::State& state) {
   Pebblekit::CameraMgr::DestroyInstance();
   engine::Scene::Reset();
 }
-BENCHMARK(BM_StillCameraFrameThenRaycast500Colliders);
+BENCHMARK(BM_StillCameraFrameThenCastRay500Colliders);
 
 }  // namespace

@@ -10,6 +10,10 @@
 #include "framework/refdata/BaseRefDataMgr.h"
 #include "monetisation/AdTriggerMgr.h"
 #include "monetisation/guide/GuideMgr.h"
+#include "monetisation/shop/RefShop.h"
+#include "monetisation/shop/ShopBoxGrants.h"
+#include "monetisation/shop/ShopDataCheck.h"
+#include "monetisation/shop/ShopMgr.h"
 #include "park/economy/MainTaskMgr.h"
 #include "park/economy/OfflineMgr.h"
 #include "park/economy/RefTask.h"
@@ -60,8 +64,11 @@ void GameLaunch::BindFields(engine::TemplateFields& fields) {
 }
 
 void GameLaunch::OnPreInit() {
+  ShopMgr::IsEnabled = true;
   AdTriggerMgr::SwitchOn();
+  SpinMgr::SwitchOn();
   OfflineMgr::IsEnabled = true;
+  FlyMgr::SwitchOn();
   engine::DisplaySettings::SetTargetFrameRate(kTargetFrameRate);
 }
 
@@ -71,6 +78,7 @@ void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& routines) {
       BaseRefDataMgr::Co_LoadGeneric(RefProducer::cacheMap, ProjectResPath(RefProducer::kTablePath)));
   routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTask::cacheMap, ProjectResPath(RefTask::kTablePath)));
   routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefSkin::cacheMap, ProjectResPath(RefSkin::kTablePath)));
+  routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefShop::cacheMap, ProjectResPath(RefShop::kTablePath)));
   routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefVault::cacheMap, ProjectResPath(RefVault::kTablePath)));
   routines.push_back(CheckParkTables());
 }
@@ -78,6 +86,7 @@ void GameLaunch::OnProcessRefDatas(std::vector<engine::Routine>& routines) {
 engine::Routine GameLaunch::CheckParkTables() {
   CheckParkData(this);
   CheckSkinData();
+  CheckShopData();
   co_return;
 }
 
@@ -85,6 +94,7 @@ void GameLaunch::OnInitLogic() {
   GuideMgr::Create().InitMode(false);
   MainTaskMgr::Create();
   SkinLogic::Create();
+  ShopMgr& shop = ShopMgr::Create();
   VaultMgr::Create();
   FactoryDataMgr& factories = FactoryDataMgr::Create();
   FactoryMgr::Instance().RegIncome(&factories);
@@ -96,6 +106,7 @@ void GameLaunch::OnInitLogic() {
   if (!view) view = &sceneObject().AddComponent<GameViewMgr>();
   view->Init();
   RegParkCommands();
+  ShopBoxGrants::Register(shop);
 }
 
 void GameLaunch::RegParkCommands() {

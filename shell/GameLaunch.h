@@ -69,7 +69,7 @@ class GameLaunch : public Launch<GameLaunch> {
   void OnLogicUpdate() override;
 
  private:
-  // Checks the park and skin tables once they have loaded.
+  // Checks the park, skin and shop tables once they have loaded.
   engine::Routine CheckParkTables();
   // The debug entries of the park: every block of the current park to its maximum, and no coins.
   void RegParkCommands();

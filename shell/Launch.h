@@ -40,6 +40,11 @@
 #include "features/missions/RefMission.h"
 #include "monetisation/AdTriggerMgr.h"
 #include "monetisation/NoAdMgr.h"
+#include "monetisation/fly/FlyMgr.h"
+#include "monetisation/fly/FlyWrapperWindow.h"
+#include "monetisation/rate/RateMgr.h"
+#include "monetisation/spin/RefSpin.h"
+#include "monetisation/spin/SpinMgr.h"
 #include "park/economy/AutoMgr.h"
 #include "park/economy/BufferMgr.h"
 #include "park/economy/OfflineMgr.h"
@@ -133,6 +138,9 @@ class Launch : public TQSingletonBehaviour<T> {
       if (Tidewell::CoinMgr::IsEnabled) {
         if (Tidewell::CoinMgr* coins = Tidewell::CoinMgr::Instance()) coins->LogicUpdate();
       }
+      if (FlyMgr::IsEnabled) {
+        if (FlyMgr* fly = FlyMgr::Instance()) fly->LogicUpdate();
+      }
       if (AdTriggerMgr::IsEnabled) {
         if (AdTriggerMgr* trigger = AdTriggerMgr::Instance()) trigger->LogicUpdate();
       }
@@ -177,6 +185,7 @@ class Launch : public TQSingletonBehaviour<T> {
     routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefIcon::cacheMap));
     if (MissionMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefMission::cacheMap));
     if (AchievementMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefAchievement::cacheMap));
+    if (SpinMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefSpin::cacheMap));
     OnProcessRefDatas(routines);
     for (engine::Routine& routine : routines) co_await Pebblekit::CoDelegator::Coroutine(std::move(routine));
     engine::Log::Info("RefDataMgr Init End!!!");
@@ -200,12 +209,18 @@ class Launch : public TQSingletonBehaviour<T> {
     Tidewell::AutoMgr::Create();
     Tidewell::PlayTimeMgr::Create();
     NoAdMgr::Create();
+    RateMgr::Create();
     // The buff manager before the wallet: ticket prices read the buffs.
     Tidewell::BufferMgr::Create();
     Tidewell::CoinMgr::Create();
     if (MissionMgr::IsEnabled) MissionMgr::Create();
     if (AchievementMgr::IsEnabled) AchievementMgr::Create();
+    if (SpinMgr::IsEnabled) SpinMgr::Create();
     if (Tidewell::OfflineMgr::IsEnabled) Tidewell::OfflineMgr::Create();
+    if (FlyMgr::IsEnabled) {
+      FlyMgr::Create();
+      FlyWrapperWindow::OpenWindow();
+    }
     if (AdTriggerMgr::IsEnabled) AdTriggerMgr::Create();
     OnInitLogic();
     InitBaseCommands();

@@ -228,7 +228,9 @@ std::string FormatCustom(const FormatArg& arg, Decimal d, std::string_view spec)
   const bool grouped = intPart.find(',') != std::string_view::npos &&
                        intPart.find_first_of("0#") < intPart.rfind(',') &&
                        intPart.rfind(',') < intPart.find_last_of("0#");
-  if ((prefix.find('%') != std::string_view::npos) || (suffix.find('%') != std::string_view::npos)) d.point += 2;
+  // A zero has no digits to move; shifting its point would pad it to "00%".
+  if (d.count > 0 && (prefix.find('%') != std::string_view::npos || suffix.find('%') != std::string_view::npos))
+    d.point += 2;
   d.RoundTo(d.point + maxFrac);
 
   std::string out;
@@ -295,7 +297,7 @@ std::string Culture::FormatValue(const FormatArg& value, std::string_view specif
     case 'n':
     case 'p': {
       const int decimals = precision < 0 ? 2 : precision;
-      if (Lower(letter) == 'p') d.point += 2;
+      if (Lower(letter) == 'p' && d.count > 0) d.point += 2;
       d.RoundTo(d.point + decimals);
       AppendSign(out, d);
       AppendPlain(out, d, 1, decimals, decimals, Lower(letter) != 'f');

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-const ComponentRegistrar<FadeGroup> registerCanvasGroup;
+const ComponentRegistrar<FadeGroup> registerFadeGroup;
 
 template <typename F>
 bool AllGroups(const SceneObject& object, F&& test) {

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-const ComponentRegistrar<TextureImage> registerRawImage;
+const ComponentRegistrar<TextureImage> registerTextureImage;
 
 // The UV rectangle as {"x", "y", "width", "height"}; missing members keep their value.
 struct UvRectFields {

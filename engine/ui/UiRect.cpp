@@ -7,7 +7,7 @@
 
 namespace engine {
 namespace {
-const ComponentRegistrar<UiRect> registerRectTransform;
+const ComponentRegistrar<UiRect> registerUiRect;
 }  // namespace
 
 void UiRect::BindFields(TemplateFields& fields) {

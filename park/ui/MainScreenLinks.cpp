@@ -3,7 +3,10 @@
 #include <string>
 
 #include "framework/singleton/SingletonRegistry.h"
+#include "monetisation/fly/FlyMgr.h"
+#include "monetisation/fly/FlyRewardWindow.h"
 #include "monetisation/guide/GuideMgr.h"
+#include "monetisation/spin/SpinMgr.h"
 #include "park/economy/MainTaskInfo.h"
 #include "park/economy/MainTaskMgr.h"
 #include "park/model/FactoryDataMgr.h"
@@ -14,7 +17,9 @@ namespace {
 
 BaseWindow& AddPlainWindow(engine::SceneObject& object) { return object.AddComponent<BaseWindow>(); }
 
-class NeutralLinks final : public IMainScreenLinks {
+FlyMgr* Fly() { return FlyMgr::IsEnabled ? FlyMgr::Instance() : nullptr; }
+
+class DefaultLinks final : public IMainScreenLinks {
  public:
   int mCurGuideIndex() const override {
     GuideMgr* guide = GuideMgr::Instance();
@@ -29,17 +34,25 @@ class NeutralLinks final : public IMainScreenLinks {
     MainTaskInfo* first = tasks && parks ? tasks->FirstTaskOfFacID(parks->mCurFacID()) : nullptr;
     return first && first->CanUp().mSuccess;
   }
-  int mSpinNum() const override { return 0; }
-  float FlyBtnLeftTime(FlyRewardType) const override { return 0.0f; }
-  void CloseFlyBtn(FlyRewardType) override {}
-  void OpenFlyReward(FlyRewardType) override {}
+  int mSpinNum() const override {
+    SpinMgr* spins = SpinMgr::IsEnabled ? SpinMgr::Instance() : nullptr;
+    return spins ? spins->mSpinNum() : 0;
+  }
+  float FlyBtnLeftTime(FlyRewardType flyRewardType) const override {
+    const FlyBtnLogic* btn = Fly() ? Fly()->FlyBtnOf(flyRewardType) : nullptr;
+    return btn ? btn->mFlyBtnLeftTime() : 0.0f;
+  }
+  void CloseFlyBtn(FlyRewardType flyRewardType) override {
+    if (FlyMgr* fly = Fly()) fly->CloseFlyBtn(flyRewardType);
+  }
+  void OpenFlyReward(FlyRewardType flyRewardType) override { FlyRewardWindow::OpenWindow(flyRewardType); }
   void OpenWindow(std::string_view windowName) override {
     WindowMgr::Instance().OpenWindow(std::string(windowName), &AddPlainWindow);
   }
 };
 
 struct Installed {
-  NeutralLinks neutral;
+  DefaultLinks neutral;
   IMainScreenLinks* links = &neutral;
 };
 

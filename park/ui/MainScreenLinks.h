@@ -1,10 +1,10 @@
 #pragma once
 // What the main screen reads of and opens in the managers and windows that come later (tutorial, park
 // upgrade tasks, spin wheel, flying reward, and the free-box, spin, next-park, shop, task, vault and skin
-// windows). Until a reader is installed, the default one reads the tutorial and the upgrade tasks when
-// their managers exist (else step 0 and no task ready) and answers no free spin and no flying-reward side
-// button; the windows open by their class name when a template for them is registered or shipped (the
-// template's own window component, else a plain window), and the flying-reward calls do nothing.
+// windows). Until a reader is installed, the default one reads the tutorial, the upgrade tasks, the spin
+// wheel and the flying reward when their managers exist (else step 0, no task ready, no free spin and no
+// side button); the windows open by their class name when a template for them is registered or shipped
+// (the template's own window component, else a plain window).
 
 #include <string_view>
 

@@ -76,7 +76,7 @@ TEST_F(PhysicsTest, TheLayerMaskPicksBetweenOverlappingBoxes) {
   EXPECT_EQ(HitObject(ray, kEquip, 9.4f), nullptr);
 }
 
-TEST_F(PhysicsTest, RaycastAllListsEveryHitNearestFirst) {
+TEST_F(PhysicsTest, CastRayAllListsEveryHitNearestFirst) {
   SceneObject& ball = SceneObject::Create("Ball");
   ball.SetPosition({0, 0, 20});
   ball.AddComponent<SphereCollider>().SetRadius(2.0f);

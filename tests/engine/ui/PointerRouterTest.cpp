@@ -48,7 +48,7 @@ class Recorder : public engine::Component,
 
 class PointerRouterTest : public uitest::UiTest {};
 
-TEST_F(PointerRouterTest, RaycastFindsTheTopmostHittableWidget) {
+TEST_F(PointerRouterTest, HitTestFindsTheTopmostHittableWidget) {
   SceneObject& low = MakeCanvas("low", 0);
   SceneObject& high = MakeCanvas("high", 5);
   SceneObject& back = MakeImage("back", low, {100, 100}, {200, 200});
@@ -109,7 +109,7 @@ TEST_F(PointerRouterTest, WidgetsTurnedOffAndOnInAnyOrderStayHittable) {
   EXPECT_EQ(hittable(), "110111");
 }
 
-TEST_F(PointerRouterTest, RaycastFollowsParentMovesAndScales) {
+TEST_F(PointerRouterTest, HitTestFollowsParentMovesAndScales) {
   SceneObject& canvas = MakeCanvas("c", 0);
   SceneObject& panel = MakeRect("panel", canvas, {500, 500}, {400, 400});
   SceneObject& icon = MakeImage("icon", panel, {100, 0}, {40, 40});
