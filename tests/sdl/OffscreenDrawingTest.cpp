@@ -206,5 +206,5 @@ TEST_F(OffscreenDrawingTest, WorldCanvasesAreSeenThroughTheCameraOverTheWorld) {
   hud.SetActive(false);
   camera_->sceneObject().SetEulerAngles({45, 180, 0});
   Draw();
-  EXPECT_TRUE(Looks(At(kWidth / 2.0f, kHeight / 2.0f), kGrass));
+  EXPECT_TRUE(Looks(At(kWidth / 2.0f, kHeight / 4.0f), kGrass));
 }
