@@ -95,6 +95,7 @@ void DataMgr::BindFields(engine::TemplateFields& fields) {
   fields("mDefaultAdLimitCount", mDefaultAdLimitCount);
   fields("mCommonAd2CountDict", mCommonAd2CountDict);
   fields("mEnableDiamond", mEnableDiamond);
+  fields("ResearchParkCostExp", ResearchParkCostExp);
   fields("mEnableScaleScene", mEnableScaleScene);
   fields("Touch_MaxSpeed", Touch_MaxSpeed);
   fields("Touch_MinAcc", Touch_MinAcc);

@@ -66,6 +66,9 @@ class DataMgr : public Pebblekit::BaseDataMgr<DataMgr, LGEventSettingChange> {
   int mDefaultAdLimitCount = 10;
   CommonAd2CountDict mCommonAd2CountDict;
   bool mEnableDiamond = false;
+  // Research prices grow by this power of ten from one park to the next.
+  static constexpr int kDefaultResearchParkCostExp = 10;
+  int ResearchParkCostExp = kDefaultResearchParkCostExp;
 
   // Touch speed-up (nothing calls AddTouchAcc in this product, so the speed stays 1).
   bool mEnableScaleScene = true;

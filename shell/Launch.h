@@ -38,6 +38,13 @@
 #include "features/achievements/RefAchievement.h"
 #include "features/missions/MissionMgr.h"
 #include "features/missions/RefMission.h"
+#include "features/report/ReportMgr.h"
+#include "features/research/RefUpgrade.h"
+#include "features/research/UpgradeMgr.h"
+#include "features/tips/RefTipGift.h"
+#include "features/tips/RefTipGuide.h"
+#include "features/tips/RefTipNew.h"
+#include "features/tips/TipMgr.h"
 #include "monetisation/AdTriggerMgr.h"
 #include "monetisation/NoAdMgr.h"
 #include "monetisation/fly/FlyMgr.h"
@@ -138,6 +145,9 @@ class Launch : public TQSingletonBehaviour<T> {
       if (Tidewell::CoinMgr::IsEnabled) {
         if (Tidewell::CoinMgr* coins = Tidewell::CoinMgr::Instance()) coins->LogicUpdate();
       }
+      if (TipMgr::IsEnabled) {
+        if (TipMgr* tips = TipMgr::Instance()) tips->LogicUpdate();
+      }
       if (FlyMgr::IsEnabled) {
         if (FlyMgr* fly = FlyMgr::Instance()) fly->LogicUpdate();
       }
@@ -183,6 +193,12 @@ class Launch : public TQSingletonBehaviour<T> {
     engine::Log::Info("RefDataMgr Init Start!!!");
     std::vector<engine::Routine> routines;
     routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefIcon::cacheMap));
+    if (UpgradeMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefUpgrade::cacheMap));
+    if (TipMgr::IsEnabled) {
+      routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGift::cacheMap));
+      routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipGuide::cacheMap));
+      routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefTipNew::cacheMap));
+    }
     if (MissionMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefMission::cacheMap));
     if (AchievementMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefAchievement::cacheMap));
     if (SpinMgr::IsEnabled) routines.push_back(BaseRefDataMgr::Co_LoadGeneric(RefSpin::cacheMap));
@@ -206,6 +222,7 @@ class Launch : public TQSingletonBehaviour<T> {
     } else {
       engine::Log::Error("Launch InitLogic: the scene has no DataMgr");
     }
+    if (Pebblekit::DebugMgr::IsDebug() && ReportMgr::IsEnabled) ReportMgr::Create();
     Tidewell::AutoMgr::Create();
     Tidewell::PlayTimeMgr::Create();
     NoAdMgr::Create();
@@ -213,6 +230,8 @@ class Launch : public TQSingletonBehaviour<T> {
     // The buff manager before the wallet: ticket prices read the buffs.
     Tidewell::BufferMgr::Create();
     Tidewell::CoinMgr::Create();
+    if (UpgradeMgr::IsEnabled) UpgradeMgr::Create();
+    if (TipMgr::IsEnabled) TipMgr::Create();
     if (MissionMgr::IsEnabled) MissionMgr::Create();
     if (AchievementMgr::IsEnabled) AchievementMgr::Create();
     if (SpinMgr::IsEnabled) SpinMgr::Create();

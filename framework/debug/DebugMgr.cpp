@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/camera/CameraMgr.h"
 #include "framework/render/DynamicFrameMgr.h"
+#include "framework/singleton/SingletonRegistry.h"
 #include "framework/util/Util.h"
 
 namespace Pebblekit {
@@ -27,6 +28,11 @@ void DebugMgr::BindFields(engine::TemplateFields& fields) {
   fields("mDefaultColor", mDefaultColor);
   fields("mBigThan", mBigThan);
   fields("mBigThanColor", mBigThanColor);
+}
+
+void DebugMgr::SetDebug(bool on) {
+  SingletonRegistry::Track([] { sIsDebug = false; });
+  sIsDebug = on;
 }
 
 void DebugMgr::InitSingleton() {

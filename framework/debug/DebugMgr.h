@@ -1,9 +1,9 @@
 #pragma once
 // The debug switchboard: named debug-menu entries (label, optional key, action), the three debug
 // questions the game asks, and the triangle counter that labels every shape in the scene with its
-// triangle (or vertex) count. This product ships no debug build: IsDebug, IsShowTriangleNum and
-// mForceAdNotReady are constant false, no overlay is drawn and no key is polled, so no entry ever runs and
-// nothing starts the triangle counter.
+// triangle (or vertex) count. This product ships no debug build: IsDebug is false unless a test sets it,
+// IsShowTriangleNum and mForceAdNotReady are constant false, no overlay is drawn and no key is polled, so
+// no entry ever runs and nothing starts the triangle counter.
 
 #include <functional>
 #include <string>
@@ -55,7 +55,9 @@ class DebugMgr : public TQSingletonBehaviour<DebugMgr> {
 
   void BindFields(engine::TemplateFields& fields);
 
-  static constexpr bool IsDebug() { return false; }
+  // A debug build; only tests switch it on.
+  static bool IsDebug() { return sIsDebug; }
+  static void SetDebug(bool on);
   static constexpr bool IsShowTriangleNum() { return false; }
   static constexpr bool mForceAdNotReady() { return false; }
 
@@ -83,6 +85,7 @@ class DebugMgr : public TQSingletonBehaviour<DebugMgr> {
   engine::Text* MakeLabel(engine::SceneObject& trans);
 
   std::vector<DebugMenu> _menus;
+  inline static bool sIsDebug = false;
 };
 
 }  // namespace Pebblekit

@@ -18,6 +18,11 @@
 #include "engine/scene/SceneObject.h"
 #include "features/achievements/AchievementMgr.h"
 #include "features/missions/MissionMgr.h"
+#include "features/report/ReportMgr.h"
+#include "features/research/RefUpgrade.h"
+#include "features/research/UpgradeMgr.h"
+#include "features/tips/RefTipGift.h"
+#include "features/tips/TipMgr.h"
 #include "framework/camera/CameraMgr.h"
 #include "framework/debug/DebugMgr.h"
 #include "framework/events/EventManager.h"
@@ -345,4 +350,37 @@ TEST_F(LaunchTest, SwitchedOnFeaturesLoadTheShippedTablesAndFillTheSlotsTheFrame
   EXPECT_TRUE(MissionMgr::Instance()->mCurMissionList.empty());
   player.Step(0.1f);
   EXPECT_EQ(MissionMgr::Instance()->mActivedMissionList().size(), 3u);
+}
+
+TEST_F(LaunchTest, ResearchTipsAndTheRecorderStayOffUnlessSwitchedOn) {
+  ReportMgr::SwitchOn();
+  JournalLaunch& launch = Boot();
+  StepUntilInited(launch);
+  EXPECT_TRUE(RefUpgrade::cacheMap.Empty());
+  EXPECT_TRUE(RefTipGift::cacheMap.Empty());
+  engine::LogCapture log;
+  EXPECT_EQ(UpgradeMgr::Instance(), nullptr);
+  EXPECT_EQ(TipMgr::Instance(), nullptr);
+  EXPECT_EQ(ReportMgr::Instance(), nullptr) << "the recorder needs a debug build too";
+}
+
+TEST_F(LaunchTest, SwitchedOnResearchTipsAndRecorderLoadTheShippedTablesTickAndRecord) {
+  UpgradeMgr::SwitchOn();
+  TipMgr::SwitchOn();
+  ReportMgr::SwitchOn();
+  Pebblekit::DebugMgr::SetDebug(true);
+  JournalLaunch& launch = Boot();
+  StepUntilInited(launch);
+  ASSERT_NE(UpgradeMgr::Instance(), nullptr);
+  ASSERT_NE(TipMgr::Instance(), nullptr);
+  ASSERT_NE(ReportMgr::Instance(), nullptr);
+  EXPECT_EQ(UpgradeMgr::Instance()->GetTypeList(UpgradeType::Common, 1).size(), 2u);
+  EXPECT_EQ(UpgradeMgr::Instance()->GetTypeList(UpgradeType::Epic, 1).size(), 3u);
+  EXPECT_FALSE(RefTipGift::cacheMap.Empty());
+  for (int i = 0; i < 242; ++i) player.Step(0.5f);
+  ASSERT_EQ(TipMgr::Instance()->mShowInfos.size(), 2u) << "the first gift and guide tips after 120 s";
+  EXPECT_EQ(TipMgr::Instance()->mShowInfos[0]->tipType, TipType::Gift);
+  EXPECT_EQ(TipMgr::Instance()->mShowInfos[1]->Guide()->TipGuideType, TipGuideType::Research)
+      << "the only guide whose feature is on";
+  EXPECT_FALSE(Store().GetString("ReportMgr_HistoryCoins").empty()) << "play-time steps are recorded";
 }

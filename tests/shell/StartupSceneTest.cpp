@@ -38,6 +38,7 @@ TEST_F(StartupSceneTest, TheShippedTemplateLoadsCleanWithTheDesignerFields) {
   EXPECT_EQ(game->mProjectShortName, Tidewell::kProjectShortName);
   EXPECT_EQ(game->mCashiers.size(), 2u);
   EXPECT_FALSE(game->mCustomers.empty());
+  EXPECT_EQ(DataMgr::Instance()->ResearchParkCostExp, 2) << "the step the shipped research rows are priced for";
 }
 
 // Each table start-up loads ships at least its header: a description line, then the column names with
