@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/player/Player.h"
 #include "engine/sdl/SdlWindow.h"
+#include "shell/StartupScene.h"
 
 bool RunWindowed(engine::Player& player) {
   std::string error;
@@ -13,6 +14,7 @@ bool RunWindowed(engine::Player& player) {
     return false;
   }
   player.SetRenderer(&window->renderer());
+  Tidewell::AddQualityMonitor();
   player.RunRealtime(kDefaultFrameRate, [&] { window->PollEvents(player); });
   player.SetRenderer(nullptr);
   return true;

@@ -272,6 +272,9 @@ class Launch : public TQSingletonBehaviour<T> {
     debug->AddDebugMenu("钻石-D", engine::HotKey::D, [] {
       if (Tidewell::CoinMgr* coins = Tidewell::CoinMgr::Instance()) coins->AddDiamond(kDebugDiamonds);
     });
+    debug->AddDebugMenu("飞行-T", engine::HotKey::T, [] {
+      if (FlyMgr* fly = FlyMgr::IsEnabled ? FlyMgr::Instance() : nullptr) fly->OpenFly();
+    });
     debug->AddDebugMenu("飞行加速-S", engine::HotKey::S, [] {
       if (Tidewell::BufferMgr* buffs = Tidewell::BufferMgr::IsEnabled ? Tidewell::BufferMgr::Instance() : nullptr) {
         buffs->OpenBoost();

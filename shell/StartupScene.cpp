@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kSdkBundleTemplate = "SDKBundle/ZKSDKBundle";
 constexpr std::string_view kCameraTemplate = "Scenes/Camera";
 constexpr std::string_view kUIRootTemplate = "UI/UIRoot";
+constexpr std::string_view kQualityTemplate = "Scenes/Quality";
 
 // A root object copied from its shipped template; an error line when the template is missing.
 void InstantiateRoot(std::string_view path, std::string_view what) {
@@ -40,5 +41,7 @@ bool LoadStartupScene() {
   engine::Scene::Load(std::string(kStartupSceneName), &BuildStartupScene);
   return GameLaunch::Instance() != nullptr && DataMgr::Instance() != nullptr;
 }
+
+void AddQualityMonitor() { InstantiateRoot(kQualityTemplate, "Render-quality monitor"); }
 
 }  // namespace Tidewell

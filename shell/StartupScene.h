@@ -20,5 +20,8 @@ void BuildStartupScene();
 // Registers the before-first-scene hook and loads the start-up scene; false (logged) when the scene
 // template is missing, so that the game cannot start.
 bool LoadStartupScene();
+// The window's render-quality monitor ("Scenes/Quality"), a root added to the loaded scene when the game
+// runs in a window, where frames have a drawing cost to measure.
+void AddQualityMonitor();
 
 }  // namespace Tidewell

@@ -1,5 +1,10 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/StaticResets.h"
+
 namespace engine {
 namespace {
 
@@ -21,6 +26,18 @@ State& Current() {
   return state;
 }
 
+struct Scripted {
+  std::vector<float> fractions;
+  std::size_t next = 0;
+};
+
+Scripted& TheScript() {
+  static Scripted script;
+  return script;
+}
+
+const StaticResetRegistrar resetScript(0, &Random::ClearScript);
+
 }  // namespace
 
 void Random::Seed(std::int32_t seed) { Current() = MakeState(static_cast<std::uint32_t>(seed)); }
@@ -35,14 +52,36 @@ std::uint32_t Random::NextUInt() {
   return s.w;
 }
 
+void Random::Script(std::vector<float> fractions) { TheScript() = {std::move(fractions), 0}; }
+
+void Random::ClearScript() { TheScript() = {}; }
+
+std::size_t Random::ScriptLeft() {
+  const Scripted& script = TheScript();
+  return script.fractions.size() - script.next;
+}
+
+bool Random::TakeScripted(float& fraction) {
+  Scripted& script = TheScript();
+  if (script.next >= script.fractions.size()) return false;
+  fraction = std::clamp(script.fractions[script.next++], 0.0f, 1.0f);
+  return true;
+}
+
 std::int32_t Random::Range(std::int32_t min, std::int32_t maxExclusive) {
   if (maxExclusive <= min) return min;
-  const std::uint32_t span =
-      static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - min);
+  const std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - min);
+  if (float fraction = 0.0f; TakeScripted(fraction)) {
+    const auto offset =
+        std::min<std::int64_t>(static_cast<std::int64_t>(span) - 1,
+                               static_cast<std::int64_t>(std::floor(fraction * static_cast<float>(span))));
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(min) + offset);
+  }
   return static_cast<std::int32_t>(static_cast<std::int64_t>(min) + NextUInt() % span);
 }
 
 float Random::value() {
+  if (float fraction = 0.0f; TakeScripted(fraction)) return fraction;
   // 23 random bits over [0, 2^23 - 1] mapped onto [0, 1] with both ends reachable.
   return static_cast<float>(NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu);
 }

@@ -2,6 +2,7 @@
 // The engine's one seedable uniform generator (xorshift128): the same seed gives the same sequence everywhere.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/Vec3.h"
 
@@ -19,8 +20,17 @@ class Random {
   // A uniform point inside the unit sphere.
   static Vec3 PointInUnitSphere();
 
+  // For tests: each of the next draws takes the given fraction of its range (0 its low end, 1 its top:
+  // the last member of an int range), in order; once they are used up the generator answers again.
+  static void Script(std::vector<float> fractions);
+  static void ClearScript();
+  // Scripted fractions not drawn yet.
+  static std::size_t ScriptLeft();
+
  private:
   static std::uint32_t NextUInt();
+  // The next scripted fraction, or none.
+  static bool TakeScripted(float& fraction);
 };
 
 }  // namespace engine

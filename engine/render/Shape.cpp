@@ -33,6 +33,7 @@ const std::vector<Ref<Shape>>& Shape::Shown() {
 void Shape::OnActivated() { Registry().emplace_back(this); }
 
 void Shape::OnDeactivated() {
+  seen_ = false;
   std::erase_if(Registry(), [this](const Ref<Shape>& s) { return !s.IsAlive() || s.Get() == this; });
 }
 

@@ -56,6 +56,9 @@ class Shape : public Component {
   const ShapeMesh* DrawnMesh();
   // Whether faces seen from behind are drawn too (tubes and code meshes, which may be open).
   bool TwoSided() const { return kind == ShapeKind::Mesh || kind == ShapeKind::Tube; }
+  // Whether the latest world drawing that looked at it showed any of its faces.
+  bool seen() const { return seen_; }
+  void SetSeen(bool seen) { seen_ = seen; }
 
   void BindFields(TemplateFields& fields);
 
@@ -77,6 +80,7 @@ class Shape : public Component {
   };
   Built built_;
   std::shared_ptr<const ShapeMesh> builtMesh_;
+  bool seen_ = false;
 };
 
 }  // namespace engine

@@ -66,7 +66,9 @@ void WorldDrawing::Collect(const Camera& camera) {
 
   for (const Ref<Shape>& shown : Shape::Shown()) {
     Shape* shape = shown.Get();
-    if (!shape || !shape->enabled() || shape->color.a <= 0.0f) continue;
+    if (!shape) continue;
+    shape->SetSeen(false);
+    if (!shape->enabled() || shape->color.a <= 0.0f) continue;
     const SceneObject& object = shape->sceneObject();
     if ((camera.drawLayers() & (std::int32_t{1} << (object.layer() & 31))) == 0) continue;
     const ShapeMesh* mesh = shape->DrawnMesh();
@@ -141,6 +143,7 @@ void WorldDrawing::Collect(const Camera& camera) {
           }
           triangle.color = shaded;
           triangle.texture = textured ? shape->texture : nullptr;
+          shape->SetSeen(true);
         }
       }
     }
@@ -151,6 +154,8 @@ void WorldDrawing::Collect(const Camera& camera) {
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.index < b.index;
   });
+  floors_ = static_cast<std::size_t>(
+      std::count_if(order_.begin(), order_.end(), [](const Order& entry) { return entry.floor; }));
   triangles_.reserve(order_.size());
   for (const Order& entry : order_) triangles_.push_back(collected_[entry.index]);
 }

@@ -3,9 +3,11 @@
 // the camera's layers, each face projected to the screen, faces that turn their back to the camera left
 // out (unless the shape is two-sided), as are those wholly off the screen or smaller than a pixel; those
 // crossing the near plane are cut at it. The rest in drawing order: planes first, as the floor under
-// everything else, lower ones first and each far to near; then the other faces far to near. Per-face shading darkens a face by how far it turns from a
-// fixed light above, in front and to the left.
+// everything else, lower ones first and each far to near; then the other faces far to near. Per-face
+// shading darkens a face by how far it turns from a fixed light above, in front and to the left. Each
+// shape looked at learns whether it was seen.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +35,8 @@ class WorldDrawing {
   // The camera's view of the scene, replacing the last one.
   void Collect(const Camera& camera);
   const std::vector<WorldTriangle>& triangles() const { return triangles_; }
+  // How many of the triangles, from the first, are the floor's; shadows go over them.
+  std::size_t floorCount() const { return floors_; }
 
  private:
   // A triangle's place in the drawing order, by its index among the collected.
@@ -47,6 +51,7 @@ class WorldDrawing {
   std::vector<Order> order_;
   std::vector<WorldTriangle> collected_;
   std::vector<WorldTriangle> triangles_;
+  std::size_t floors_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/camera/Camera.h"
+#include "engine/render/DisplaySettings.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
@@ -22,10 +23,18 @@ void Tint(SDL_Texture* texture, Color color) {
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
 }
 
+bool ClearsToColour(const Camera& camera) {
+  return camera.clearMode() == ClearMode::Sky || camera.clearMode() == ClearMode::Colour;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, int logicalWidth, int logicalHeight, std::string fontPath)
-    : renderer_(renderer), logicalHeight_(logicalHeight), sprites_(renderer), texts_(renderer, std::move(fontPath)) {
+    : renderer_(renderer),
+      logicalHeight_(logicalHeight),
+      sprites_(renderer),
+      texts_(renderer, std::move(fontPath)),
+      scaled_(renderer) {
   SDL_RenderSetLogicalSize(&renderer_, logicalWidth, logicalHeight);
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   ImmediateGui::SetTextMeasure([this](std::string_view text, const GuiStyle& style) {
@@ -51,7 +60,7 @@ void SdlRenderer::BeginFrame() {
   pixelScale_ = std::max(0.05f, std::min(scaleX, scaleY));
   // Where the logical screen fills the whole output, the world's background clears it in one pass.
   const Camera* camera = Camera::WorldCamera();
-  const bool sky = camera && (camera->clearMode() == ClearMode::Sky || camera->clearMode() == ClearMode::Colour);
+  const bool sky = camera && ClearsToColour(*camera);
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(&renderer_, &outputWidth, &outputHeight);
   SDL_Rect viewport{};
@@ -68,7 +77,10 @@ void SdlRenderer::BeginFrame() {
 void SdlRenderer::DrawWorld() {
   const Camera* camera = Camera::WorldCamera();
   if (!camera) return;
-  if (!backgroundCleared_ && (camera->clearMode() == ClearMode::Sky || camera->clearMode() == ClearMode::Colour)) {
+  const bool scaled = camera->followsRenderScale() &&
+                      scaled_.Begin(DisplaySettings::renderScaleX(), DisplaySettings::renderScaleY());
+  // A scaled world is drawn into a picture of its own, which the frame's clear did not reach.
+  if (ClearsToColour(*camera) && (scaled || !backgroundCleared_)) {
     const Color back = camera->backgroundColor();
     // The logical screen only; the letterbox bars stay black.
     SDL_SetRenderDrawColor(&renderer_, Channel(back.r), Channel(back.g), Channel(back.b), 255);
@@ -77,11 +89,31 @@ void SdlRenderer::DrawWorld() {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   }
   world_.Collect(*camera);
-  for (std::size_t first = 0; first < world_.triangles().size();) first = DrawTriangles(first);
+  shadows_.Collect(*camera, DisplaySettings::shadowMode());
+  const std::span<const WorldTriangle> world(world_.triangles());
+  DrawTriangles(world.first(world_.floorCount()));
+  DrawShadows(shadows_.triangles());
+  DrawTriangles(world.subspan(world_.floorCount()));
+  if (scaled) scaled_.End();
 }
 
-std::size_t SdlRenderer::DrawTriangles(std::size_t first) {
-  const auto& triangles = world_.triangles();
+void SdlRenderer::DrawTriangles(std::span<const WorldTriangle> triangles) {
+  for (std::size_t first = 0; first < triangles.size();) first = DrawRun(triangles, first);
+}
+
+void SdlRenderer::DrawShadows(std::span<const ShadowTriangle> shadows) {
+  if (shadows.empty()) return;
+  vertices_.clear();
+  for (const ShadowTriangle& shadow : shadows) {
+    for (int k = 0; k < 3; ++k) {
+      vertices_.push_back({{shadow.corners[k].x, shadow.corners[k].y}, {0, 0, 0, Channel(shadow.alphas[k])}, {0, 0}});
+    }
+  }
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+std::size_t SdlRenderer::DrawRun(std::span<const WorldTriangle> triangles, std::size_t first) {
   const Sprite* sprite = triangles[first].texture;
   SDL_Texture* texture = sprite ? sprites_.Find(*sprite) : nullptr;
   // Opaque runs are copied without blending, which the software renderer fills much faster.

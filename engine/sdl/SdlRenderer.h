@@ -6,17 +6,22 @@
 // centred in their rectangle; raw images as the UV part of their texture's image file (else their colour)
 // tinted by their colour. Everything is faded by the canvas groups over it. Immediate-mode labels come
 // last, aligned and clipped in their rectangle; the renderer measures their texts while it lives.
+// The display settings' shadows lie over the floor, and a world camera that follows the render scale is
+// drawn at that share of the resolution and stretched to the screen.
 
 #include <SDL.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShadowDrawing.h"
 #include "engine/render/WorldDrawing.h"
 #include "engine/sdl/SdlSpriteTextures.h"
+#include "engine/sdl/ScaledTarget.h"
 #include "engine/sdl/SdlTextCache.h"
 
 namespace engine {
@@ -40,8 +45,10 @@ class SdlRenderer final : public Renderer {
   void EndFrame() override;
 
  private:
+  void DrawTriangles(std::span<const WorldTriangle> triangles);
+  void DrawShadows(std::span<const ShadowTriangle> shadows);
   // The triangles from `first` up to the next of another texture; the index after them.
-  std::size_t DrawTriangles(std::size_t first);
+  std::size_t DrawRun(std::span<const WorldTriangle> triangles, std::size_t first);
   // A screen rectangle (from the bottom left) in SDL's space (from the top left).
   SDL_FRect ToTarget(const Rect& rect) const;
   void DrawImage(const Image& image, const WidgetDraw& widget);
@@ -58,6 +65,8 @@ class SdlRenderer final : public Renderer {
   SdlTextCache texts_;
   std::vector<WidgetDraw> widgets_;
   WorldDrawing world_;
+  ShadowDrawing shadows_;
+  ScaledTarget scaled_;
   std::vector<SDL_Vertex> vertices_;
   float pixelScale_ = 1.0f;
   // This frame's clear already filled the logical screen with the world camera's background.

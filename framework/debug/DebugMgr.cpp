@@ -61,11 +61,13 @@ void DebugMgr::CountTriangles() {
   const std::vector<engine::Shape*> shapes = engine::Scene::FindComponents<engine::Shape>();
   engine::Log::Info(engine::Culture::Format("ShowTriangles meshFilters:{0}", shapes.size()));
   for (engine::Shape* shape : shapes) {
-    if (!shape->mesh) {
+    // The mesh the world drawing draws: set by code, or built from the shape's kind.
+    const engine::ShapeMesh* mesh = shape->DrawnMesh();
+    if (!mesh) {
       engine::Log::Warning("ShowTriangles no mesh:" + shape->name() + " ");
       continue;
     }
-    SetTriangleLabel(shape->sceneObject(), shape->mesh->triangleCount(), shape->mesh->vertexCount());
+    SetTriangleLabel(shape->sceneObject(), mesh->triangleCount(), mesh->vertexCount());
   }
 }
 

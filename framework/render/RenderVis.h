@@ -1,6 +1,6 @@
 #pragma once
 // Marks an object whose shapes the blob shadows draw (ProjectorShadow) and keeps whether any camera sees
-// it; the world drawing reports that.
+// it: seen while the latest world drawing showed a shape of its object or of an active child.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/TemplateFields.h"
@@ -14,10 +14,11 @@ class RenderVis : public engine::Component {
   int mSubmeshIndex = 0;
 
   bool IsVisible() const { return mIsVisible; }
-  // Called by the world drawing: seen by some camera, or by none any more.
-  void SetSeen(bool seen) { mIsVisible = seen; }
 
   void BindFields(engine::TemplateFields& fields) { fields("mSubmeshIndex", mSubmeshIndex); }
+
+ protected:
+  void Tick() override;
 };
 
 }  // namespace Pebblekit

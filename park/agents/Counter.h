@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
@@ -21,6 +22,7 @@ class Counter : public engine::Component {
   engine::Ref<engine::SceneObject> mCashierPoint;
   engine::Ref<engine::SceneObject> mCustomerLookAtPoint;
   engine::Ref<engine::SceneObject> mCustomerPoint;
+  engine::Ref<engine::Animation> mOpenDoorAnim;
   engine::Vec3 mSpace{0.0f, 0.0f, -0.5f};
   int mMaxQueueNum = kDefaultMaxQueueNum;
 
@@ -37,6 +39,8 @@ class Counter : public engine::Component {
   void RemoveCustomer(const Customer& customer);
   // The visitor's place and its position; a visitor not in the queue gets place 0.
   std::pair<int, engine::Vec3> PosOfQueue(const Customer& customer) const;
+  // The door, twice as fast while the speed boost runs.
+  void PlayOpenDoorAni();
   // Empties the queue (a rebuilt park starts without visitors).
   void ClearQueue() { mCustomers.clear(); }
 

@@ -1,6 +1,7 @@
 #include "park/scene/Factory.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,7 @@ namespace Tidewell {
 namespace {
 
 constexpr float kSpawnSecs = 1.0f;
+constexpr std::size_t kProducerTypeCount = 5;
 
 int RandomIndex(std::size_t count) { return engine::Random::Range(0, static_cast<std::int32_t>(count)); }
 
@@ -75,6 +77,7 @@ void Factory::SetData(FactoryInfo& info) {
 }
 
 void Factory::ClearData() {
+  mDeferred.clear();
   ClearEarns();
   ClearAgents();
   ResetForRebuild();
@@ -118,6 +121,7 @@ void Factory::ResetForRebuild() {
 }
 
 void Factory::LogicUpdate() {
+  RunDeferred();
   if (mCountDown) mCountDown->Tick();
   if (GateKeeper* keeper = mGateKeeper.Get()) keeper->LogicUpdate();
   for (const auto& [id, customer] : mCustomers_) customer->LogicUpdate();
@@ -126,6 +130,8 @@ void Factory::LogicUpdate() {
   for (const auto& [type, block] : mProducerBlocks_) block->LogicUpdate();
   for (Passerby* passerby : mPasserbyList_) passerby->LogicUpdate();
 }
+
+float Factory::SpeedMulti() const { return mFacInfo_ ? mFacInfo_->mSpeedMulti() : 1.0f; }
 
 void Factory::FixedLogicUpdate() {
   if (mFacInfo_ && mFacInfo_->mIsUnlock()) CreateCustomers();
@@ -169,17 +175,42 @@ void Factory::MoveToOther(int robotID) {
   mOtherCustomers_.push_back(customer);
 }
 
+void Factory::DeferMoveToOther(Customer& customer) { mDeferred.push_back({&customer, false}); }
+
+void Factory::DeferClearCustomer(Customer& customer) { mDeferred.push_back({&customer, true}); }
+
+void Factory::RunDeferred() {
+  if (mDeferred.empty()) return;
+  mDeferredRunning.swap(mDeferred);
+  for (const Deferred& deferred : mDeferredRunning) {
+    Customer* customer = deferred.customer.Get();
+    if (!customer || customer->mFactory() != this) continue;
+    if (deferred.clear) {
+      customer->ClearData();
+    } else if (const RobotInfo* record = customer->mRobotInfo()) {
+      if (Customer* const* entry = mCustomers_.Find(record->mRobotID()); entry && *entry == customer) {
+        MoveToOther(record->mRobotID());
+      }
+    }
+  }
+  mDeferredRunning.clear();
+}
+
 ProducerType Factory::RandomCustomerNeed() const {
-  std::vector<ProducerType> types;
+  std::array<ProducerType, kProducerTypeCount> types{};
+  std::size_t count = 0;
   for (const auto& [id, seat] : mProducers_) {
     ProducerInfo* record = seat->mProducerInfo();
     if (!record || !record->mIsUnlocked()) continue;
-    if (std::find(types.begin(), types.end(), record->mProducerType()) == types.end()) {
-      types.push_back(record->mProducerType());
+    const ProducerType type = record->mProducerType();
+    if (std::find(types.begin(), types.begin() + static_cast<std::ptrdiff_t>(count), type) ==
+            types.begin() + static_cast<std::ptrdiff_t>(count) &&
+        count < types.size()) {
+      types[count++] = type;
     }
   }
-  if (types.empty()) return ProducerType::A;
-  return types[static_cast<std::size_t>(RandomIndex(types.size()))];
+  if (count == 0) return ProducerType::A;
+  return types[static_cast<std::size_t>(RandomIndex(count))];
 }
 
 Counter* Factory::GetCounterForCustomer() const {
@@ -194,7 +225,8 @@ Counter* Factory::GetCounterForCustomer() const {
 Producer* Factory::GetProducerForCustomer(ProducerType producerType) const {
   ProducerBlockInfo* block = mFacInfo_ ? mFacInfo_->BlockOfType(producerType) : nullptr;
   if (!block || !block->mIsUnlocked()) return nullptr;
-  std::vector<std::pair<float, Producer*>> candidates;
+  std::vector<std::pair<float, Producer*>>& candidates = mSeatCandidates;
+  candidates.clear();
   for (const auto& [id, seat] : mProducers_) {
     const ProducerInfo* record = seat->mProducerInfo();
     if (record && record->mProducerType() == producerType && seat->IsCanPlay()) {
@@ -218,7 +250,8 @@ Producer* Factory::GetProducerForCashier(const std::vector<ProducerType>& produc
 }
 
 Producer* Factory::RandomWaitingSeat(const std::function<bool(ProducerType)>& typeFits) const {
-  std::vector<Producer*> waiting;
+  std::vector<Producer*>& waiting = mWaitingSeats;
+  waiting.clear();
   for (const auto& [id, seat] : mProducers_) {
     const ProducerInfo* record = seat->mProducerInfo();
     if (record && seat->IsWaitServe() && typeFits(record->mProducerType())) waiting.push_back(seat);

@@ -17,6 +17,7 @@
 #include "engine/scene/TemplateFields.h"
 #include "framework/routine/CountDown.h"
 #include "park/ProducerType.h"
+#include "park/agents/PooledRef.h"
 #include "park/scene/PointUsage.h"
 #include "ui/coin/FlyTxt.h"
 
@@ -67,6 +68,10 @@ class Factory : public engine::Component, public IFlyTxtParent {
 
   void OnClearCustomer(const Customer& customer);
   void MoveToOther(int robotID);
+  // Visitor bookkeeping that must not happen while the frame tick walks the visitors: done before the
+  // walks of the next tick, for a visitor still in the same life.
+  void DeferMoveToOther(Customer& customer);
+  void DeferClearCustomer(Customer& customer);
 
   // Queries of the agents.
   ProducerType RandomCustomerNeed() const;
@@ -105,6 +110,8 @@ class Factory : public engine::Component, public IFlyTxtParent {
   bool mEnableRecylce() const { return mEnableRecylce_; }
   void SetEnableRecylce(bool enable) { mEnableRecylce_ = enable; }
   FactoryInfo* mFacInfo() const { return mFacInfo_; }
+  // The shown park's speed multiplier; 1 before a park is shown.
+  float SpeedMulti() const;
 
   const std::vector<Counter*>& mCounters() const { return mCounters_; }
   const engine::OrderedMap<int, Customer*>& mCustomers() const { return mCustomers_; }
@@ -131,6 +138,12 @@ class Factory : public engine::Component, public IFlyTxtParent {
   void ResetForRebuild();
   // A seat waiting for an attendant among those whose type fits, drawn uniformly; null when none.
   Producer* RandomWaitingSeat(const std::function<bool(ProducerType)>& typeFits) const;
+  void RunDeferred();
+
+  struct Deferred {
+    PooledRef<Customer> customer;
+    bool clear = false;
+  };
 
   bool mEnableRecylce_ = false;
   FactoryInfo* mFacInfo_ = nullptr;
@@ -146,6 +159,11 @@ class Factory : public engine::Component, public IFlyTxtParent {
   std::vector<engine::Ref<FxEarnProxy>> mEarnProxyList_;
   std::optional<PointUsage> mCashierWaitDic;
   std::optional<PointUsage> mPasserbyIdlePosDic;
+  std::vector<Deferred> mDeferred;
+  std::vector<Deferred> mDeferredRunning;
+  // Scratch lists of the seat queries, kept so that a query allocates nothing.
+  mutable std::vector<std::pair<float, Producer*>> mSeatCandidates;
+  mutable std::vector<Producer*> mWaitingSeats;
 };
 
 inline const engine::ComponentRegistrar<Factory> registerFactory;

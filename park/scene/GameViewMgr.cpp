@@ -9,6 +9,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/events/Send.h"
 #include "framework/pool/ObjectPool.h"
+#include "park/agents/Cashier.h"
 #include "park/model/FactoryDataMgr.h"
 #include "park/scene/Factory.h"
 #include "park/scene/ParkResPath.h"
@@ -48,6 +49,7 @@ void GameViewMgr::Init() {
   Pebblekit::EventManager::AddListener(this, &GameViewMgr::OnAddProducer);
   Pebblekit::EventManager::AddListener(this, &GameViewMgr::OnUnlockProducer);
   Pebblekit::EventManager::AddListener(this, &GameViewMgr::OnAddRobot);
+  Pebblekit::EventManager::AddListener(this, &GameViewMgr::OnSkinChange);
 }
 
 void GameViewMgr::RegisterParkTemplates() {
@@ -207,6 +209,12 @@ void GameViewMgr::OnAddRobot(const LGEventAddRobot& evt) {
   if (!view || !parks || !parks->CurFactoryInfo()) return;
   RobotInfo* record = parks->CurFactoryInfo()->RobotInfoOfID(evt.mRobotID);
   if (record && record->mRobotType() == RobotType::Cashier) view->AddCashier(*record);
+}
+
+void GameViewMgr::OnSkinChange(const LGEventSkinChange&) {
+  Factory* view = mCurFacView_.Get();
+  if (!view) return;
+  for (Cashier* cashier : view->mCashiers()) cashier->RefreshSkinByFirst();
 }
 
 }  // namespace Tidewell

@@ -27,6 +27,7 @@ class LGEventAddRobot;
 class LGEventFactoryUpgrade;
 class LGEventUnlockBlock;
 class LGEventUnlockProducer;
+class LGEventSkinChange;
 class LGEventUpgradeBlock;
 
 class GameViewMgr : public TQSingletonBehaviour<GameViewMgr> {
@@ -57,6 +58,7 @@ class GameViewMgr : public TQSingletonBehaviour<GameViewMgr> {
   void OnAddProducer(const LGEventAddProducer& evt);
   void OnUnlockProducer(const LGEventUnlockProducer& evt);
   void OnAddRobot(const LGEventAddRobot& evt);
+  void OnSkinChange(const LGEventSkinChange& evt);
   // The shown view when the event names its park; null otherwise.
   Factory* ShownViewOf(int factoryID) const;
   // Takes the shown view down and shows the current park.

@@ -1,7 +1,5 @@
 #include "park/scene/PointUsage.h"
 
-#include <vector>
-
 #include "engine/core/Random.h"
 
 namespace Tidewell {
@@ -14,15 +12,20 @@ PointUsage FreePointsOf(const engine::SceneObject* parent) {
 }
 
 engine::SceneObject* TakeRandomFreePoint(PointUsage& usage) {
-  std::vector<engine::SceneObject*> free;
+  std::int32_t freeCount = 0;
   for (const auto& [point, used] : usage) {
-    if (!used) free.push_back(point);
+    if (!used) ++freeCount;
   }
-  if (free.empty()) return nullptr;
-  engine::SceneObject* point =
-      free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<std::int32_t>(free.size())))];
-  usage.Set(point, true);
-  return point;
+  if (freeCount == 0) return nullptr;
+  std::int32_t chosen = engine::Random::Range(0, freeCount);
+  for (auto& [point, used] : usage) {
+    if (used) continue;
+    if (chosen-- == 0) {
+      used = true;
+      return point;
+    }
+  }
+  return nullptr;
 }
 
 void SetPointUsage(PointUsage& usage, engine::SceneObject* point, bool used) {

@@ -60,6 +60,7 @@ void Producer::ClearData() {
   mProducerInfo_ = nullptr;
   mCustomer = nullptr;
   mCashier = nullptr;
+  ++mPoolGeneration_;
   ObjectPool::Instance().Recycle(&sceneObject(), true);
 }
 
@@ -124,10 +125,7 @@ void Producer::CreateTip() {
   }
 }
 
-float Producer::SpeedMulti() const {
-  const FactoryInfo* park = mFactory_ ? mFactory_->mFacInfo() : nullptr;
-  return park ? park->mSpeedMulti() : 1.0f;
-}
+float Producer::SpeedMulti() const { return mFactory_ ? mFactory_->SpeedMulti() : 1.0f; }
 
 float Producer::mCarMoveSpeed() const { return 2.0f * SpeedMulti() * engine::Time::frameDelta(); }
 

@@ -3,6 +3,7 @@
 // with the car's target points and its two runs (type C), the door and the water effect, and the parent
 // of its tip bubble. Which visitor rides it and which attendant serves it.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -94,6 +95,8 @@ class Producer : public engine::Component {
 
   Factory* mFactory() const { return mFactory_; }
   ProducerInfo* mProducerInfo() const { return mProducerInfo_; }
+  // Moves on each time the seat object goes back to the pool.
+  std::uint32_t mPoolGeneration() const { return mPoolGeneration_; }
   engine::Vec3 mCarInitPos;
   Customer* mCustomer = nullptr;
   Cashier* mCashier = nullptr;
@@ -112,6 +115,7 @@ class Producer : public engine::Component {
   // The car's boarding position at the seat's first set-up; a rebuild puts the car back there.
   std::optional<engine::Vec3> mCarFirstPos;
   engine::RoutineHandle mCarRoutine;
+  std::uint32_t mPoolGeneration_ = 0;
 };
 
 inline const engine::ComponentRegistrar<Producer> registerProducer;

@@ -84,3 +84,21 @@ TEST(Random, SameSeedSameSequenceAndRanges) {
     EXPECT_LE(engine::Random::PointInUnitSphere().SqrMagnitude(), 1.0f);
   }
 }
+
+TEST(Random, ScriptedFractionsComeFirstThenTheGeneratorResumes) {
+  engine::Random::Seed(7);
+  const int unscripted = engine::Random::Range(0, 1000);
+  engine::Random::Seed(7);
+  engine::Random::Script({0.0f, 1.0f, 0.5f, 1.0f, 0.25f, 2.0f});
+  EXPECT_EQ(engine::Random::Range(3, 7), 3);
+  EXPECT_EQ(engine::Random::Range(3, 7), 6) << "1 draws the last member of an int range";
+  EXPECT_EQ(engine::Random::Range(0, 2), 1);
+  EXPECT_EQ(engine::Random::Range(5.0f, 15.0f), 15.0f);
+  EXPECT_EQ(engine::Random::Range(0.0f, 4.0f), 1.0f);
+  EXPECT_EQ(engine::Random::value(), 1.0f) << "fractions are clamped to [0, 1]";
+  EXPECT_EQ(engine::Random::ScriptLeft(), 0u);
+  EXPECT_EQ(engine::Random::Range(0, 1000), unscripted) << "the script leaves the generator untouched";
+  engine::Random::Script({0.5f});
+  engine::Random::ClearScript();
+  EXPECT_EQ(engine::Random::ScriptLeft(), 0u);
+}

@@ -4,6 +4,8 @@
 #include "engine/resources/Resources.h"
 #include "framework/debug/DebugMgr.h"
 #include "framework/events/EventManager.h"
+#include "monetisation/fly/FlyMgr.h"
+#include "park/economy/BufferMgr.h"
 #include "park/economy/MainTaskMgr.h"
 #include "park/economy/VaultMgr.h"
 #include "park/model/CoinMgr.h"
@@ -102,6 +104,37 @@ TEST_F(ParkStartupTest, TheParksDebugEntriesFillAndEmptyTheCurrentPark) {
   EXPECT_DOUBLE_EQ(CoinMgr::Instance()->mCoin(), parks.IncomeBasePerSec() * 7200);
   run("加钱-Q");
   EXPECT_GT(CoinMgr::Instance()->mCoin(), 9e95);
+}
+
+// The debug manager's own entries, then the park's, then the launch object's base entries, with their keys;
+// none has run by itself.
+TEST_F(ParkStartupTest, TheDebugEntriesStandInRegistrationOrderWithTheirKeys) {
+  using engine::HotKey;
+  Boot();
+  const Pebblekit::DebugMgr& debug = *Pebblekit::DebugMgr::Instance();
+  const struct {
+    const char* name;
+    HotKey key;
+  } expected[] = {
+      {"60FPS", HotKey::None},       {"Dynamic", HotKey::None},    {"满级全部-Z", HotKey::Z},
+      {"金钱归零", HotKey::None},    {"清除", HotKey::None},       {"二小时", HotKey::None},
+      {"加钱-Q", HotKey::Q},         {"钻石-D", HotKey::D},        {"飞行-T", HotKey::T},
+      {"飞行加速-S", HotKey::S},     {"Pause-Space", HotKey::Space},
+  };
+  ASSERT_EQ(debug.Menus().size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(debug.Menus()[i].name, expected[i].name) << i;
+    EXPECT_EQ(debug.Menus()[i].keyCode, expected[i].key) << expected[i].name;
+  }
+  Tidewell::BufferMgr& buffs = *Tidewell::BufferMgr::Instance();
+  EXPECT_FALSE(buffs.BoostOpen());
+  debug.Menus()[9].action();
+  EXPECT_TRUE(buffs.BoostOpen());
+  // The flyer entry sends a flyer out at once, which restarts the spawn timer.
+  FlyMgr& fly = *FlyMgr::Instance();
+  fly.curShowFlyTime = 30.0f;
+  debug.Menus()[8].action();
+  EXPECT_EQ(fly.curShowFlyTime, 0.0f);
 }
 
 TEST_F(ParkStartupTest, StartUpLoadsTheSkinTableAndTheWornItemsPriceTheShownPark) {

@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/render/DisplaySettings.h"
 #include "engine/render/Shape.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
@@ -119,6 +120,101 @@ TEST_F(OffscreenDrawingTest, EachShapeIsSeenWhereTheCameraPutsIt) {
   EXPECT_TRUE(Looks(Seen({-2.5f, 0.9f, -3}), kVisitor));
   EXPECT_TRUE(Looks(Seen({4, 0.75f, 2}), kBall));
   EXPECT_TRUE(Looks(Seen(slide_->PointAtPercent(0.5f)), kSlide));
+}
+
+// Shadows darken the floor round a shape's foot: hard ones evenly to just past its outline, hard and soft
+// ones less towards the rim and a little further out, none while off; a shape that rises casts a fainter one.
+TEST_F(OffscreenDrawingTest, ShadowsLieOnTheFloorRoundAShapesFootByTheMode) {
+  using engine::DisplaySettings;
+  using engine::ShadowMode;
+  // On the floor in front of the ball (radius 0.75, standing at (4, 0, 2)): just inside its outline, and
+  // past the reach of a hard shadow.
+  const Vec3 nearRim{4, 0, 2 - 0.7f}, beyond{4, 0, 2 - 0.87f};
+  const auto light = [&](Vec3 at) {
+    const SDL_Color pixel = Seen(at);
+    EXPECT_TRUE(Looks(pixel, kGrass));
+    return pixel.r + pixel.g + pixel.b;
+  };
+  const auto drawIn = [&](ShadowMode mode) {
+    DisplaySettings::SetShadowMode(mode);
+    Draw();
+  };
+  drawIn(ShadowMode::Off);
+  const int offRim = light(nearRim), offBeyond = light(beyond);
+  drawIn(ShadowMode::Hard);
+  const int hardRim = light(nearRim), hardBeyond = light(beyond);
+  drawIn(ShadowMode::HardAndSoft);
+  const int softRim = light(nearRim), softBeyond = light(beyond);
+  EXPECT_LT(hardRim, softRim);
+  EXPECT_LT(softRim, offRim);
+  EXPECT_EQ(hardBeyond, offBeyond);
+  EXPECT_LT(softBeyond, offBeyond);
+
+  engine::Scene::Find("Ball")->SetPosition({4, 4.75f, 2});
+  Draw();
+  const int raisedRim = light(nearRim);
+  EXPECT_GT(raisedRim, softRim);
+  EXPECT_LT(raisedRim, offRim);
+  DisplaySettings::Reset();
+}
+
+// A shadow lies on its shape's floor only: where it would reach past the floor's edge, the ground below
+// keeps its light.
+TEST_F(OffscreenDrawingTest, AShadowEndsAtTheEdgeOfItsFloor) {
+  using engine::DisplaySettings;
+  constexpr Color kDeck{0.8f, 0.6f, 0.4f, 1};
+  Add("Deck", ShapeKind::Plane, {2, 0, 2}, {-5, 0.05f, 3}, kDeck);
+  engine::Scene::Find("Ball")->SetPosition({-4.2f, 0.8f, 3});
+  // In front of the ball, as far from its middle on either side of the deck's edge (x = -4).
+  const Vec3 onDeck{-4.6f, 0.05f, 2.4f}, offDeck{-3.8f, 0, 2.4f};
+  const auto light = [&](Vec3 at, Color colour) {
+    const SDL_Color pixel = Seen(at);
+    EXPECT_TRUE(Looks(pixel, colour));
+    return pixel.r + pixel.g + pixel.b;
+  };
+  DisplaySettings::SetShadowMode(engine::ShadowMode::Off);
+  Draw();
+  const int deckLit = light(onDeck, kDeck), grassLit = light(offDeck, kGrass);
+  DisplaySettings::SetShadowMode(engine::ShadowMode::HardAndSoft);
+  Draw();
+  EXPECT_LT(light(onDeck, kDeck), deckLit);
+  EXPECT_EQ(light(offDeck, kGrass), grassLit);
+  DisplaySettings::Reset();
+}
+
+// A world camera that follows the render scale is drawn at that share of the resolution and stretched over
+// the screen, so its edges blur over several pixels; one that does not follow, and the UI, stay sharp.
+TEST_F(OffscreenDrawingTest, AFollowingCameraDrawsTheWorldAtTheRenderScale) {
+  using engine::DisplaySettings;
+  SceneObject& root = SceneObject::Create("Canvas");
+  root.AddComponent<engine::Canvas>();
+  SceneObject& badge = SceneObject::Create("Badge", &root);
+  badge.AddComponent<engine::UiRect>().SetRectSize({40, 40});
+  badge.SetPosition({40, 280, 0});
+  badge.AddComponent<engine::Image>().SetColor({1, 1, 1, 1});
+  // Pixels across the ball's middle row that are neither ball nor grass.
+  const auto blurred = [&] {
+    const Vec3 middle = camera_->WorldToScreen({4, 0.75f, 2});
+    int mixed = 0;
+    for (float x = middle.x - 25; x <= middle.x + 25; x += 1) {
+      const SDL_Color pixel = At(x, middle.y);
+      if (!Looks(pixel, kBall) && !Looks(pixel, kGrass)) ++mixed;
+    }
+    return mixed;
+  };
+  DisplaySettings::SetRenderScale(0.25f, 0.25f);
+  Draw();
+  EXPECT_LE(blurred(), 2);
+  camera_->SetFollowsRenderScale(true);
+  Draw();
+  EXPECT_GE(blurred(), 4);
+  EXPECT_TRUE(Looks(At(kWidth / 2.0f, kHeight - 2.0f), kSky));
+  const SDL_Color corner = At(21, 261);
+  EXPECT_EQ(corner.r + corner.g + corner.b, 3 * 255);
+  DisplaySettings::SetRenderScale(1, 1);
+  Draw();
+  EXPECT_LE(blurred(), 2);
+  DisplaySettings::Reset();
 }
 
 // A near shape covers a far one whatever their order in the scene; switched off, it shows what is behind.

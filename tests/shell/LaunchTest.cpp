@@ -265,12 +265,13 @@ TEST_F(LaunchTest, TheDebugEntriesAreRegisteredAndNeverShown) {
   const Pebblekit::DebugMgr& debug = *Pebblekit::DebugMgr::Instance();
   std::vector<std::string> names;
   for (const auto& menu : debug.Menus()) names.push_back(menu.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"60FPS", "Dynamic", "清除", "二小时", "加钱-Q", "钻石-D", "飞行加速-S",
-                                            "Pause-Space"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"60FPS", "Dynamic", "清除", "二小时", "加钱-Q", "钻石-D", "飞行-T",
+                                            "飞行加速-S", "Pause-Space"}));
   EXPECT_EQ(debug.Menus()[4].keyCode, engine::HotKey::Q);
   EXPECT_EQ(debug.Menus()[5].keyCode, engine::HotKey::D);
-  EXPECT_EQ(debug.Menus()[6].keyCode, engine::HotKey::S);
-  EXPECT_EQ(debug.Menus()[7].keyCode, engine::HotKey::Space);
+  EXPECT_EQ(debug.Menus()[6].keyCode, engine::HotKey::T);
+  EXPECT_EQ(debug.Menus()[7].keyCode, engine::HotKey::S);
+  EXPECT_EQ(debug.Menus()[8].keyCode, engine::HotKey::Space);
   EXPECT_FALSE(Pebblekit::DebugMgr::IsDebug());
 
   Store().SetInt("Probe", 1);

@@ -15,7 +15,10 @@
 #include "ui/window/UIRootTwoD.h"
 #include "framework/camera/CameraMgr.h"
 #include "framework/debug/DebugMgr.h"
+#include "framework/render/DynamicFrameMgr.h"
 #include "framework/routine/CoDelegator.h"
+#include "engine/render/DisplaySettings.h"
+#include "engine/render/FrameCosts.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -78,6 +81,32 @@ TEST_F(StartupSceneTest, TheStartUpSceneHoldsEveryManagerInWakeOrder) {
   EXPECT_NE(UIRootTwoD::Instance()->CanvasOf(TQArt::WindowType::System), nullptr);
   EXPECT_NE(Pebblekit::CameraMgr::Instance(), nullptr);
   EXPECT_NE(Pebblekit::CoDelegator::Instance(), nullptr);
+}
+
+// The start-up scene has no quality monitor; the window adds it, and from frame 150 on it sets the level by
+// what the frames cost to draw.
+TEST_F(StartupSceneTest, TheWindowsQualityMonitorSetsTheLevelByTheMeasuredFrames) {
+  ASSERT_TRUE(Tidewell::LoadStartupScene());
+  EXPECT_EQ(Pebblekit::DynamicFrameMgr::Instance(), nullptr);
+  engine::LogCapture log;
+  Tidewell::AddQualityMonitor();
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Render-quality monitor"));
+  const Pebblekit::DynamicFrameMgr* monitor = Pebblekit::DynamicFrameMgr::Instance();
+  ASSERT_NE(monitor, nullptr);
+  const auto frames = [this](int count, double renderMs) {
+    for (int i = 0; i < count; ++i) {
+      engine::FrameCosts::Record({renderMs, 0.0});
+      player.Step(1.0f / 60.0f);
+    }
+  };
+  frames(149, 12.0);
+  EXPECT_EQ(engine::DisplaySettings::targetFrameRate(), 120);
+  frames(1, 12.0);
+  EXPECT_EQ(monitor->mDynamicType, Pebblekit::DynamicType::High);
+  EXPECT_EQ(engine::DisplaySettings::targetFrameRate(), 60);
+  frames(30, 45.0);
+  EXPECT_EQ(monitor->mDynamicType, Pebblekit::DynamicType::Low);
+  EXPECT_EQ(engine::DisplaySettings::shadowMode(), engine::ShadowMode::Off);
 }
 
 TEST_F(StartupSceneTest, WithoutItsTemplateTheGameDoesNotStart) {

@@ -143,23 +143,27 @@ TEST_F(DebugMgrTest, TheCounterLabelsEveryActiveShapeEachSecondAndWarnsOfShapesW
   engine::SceneObject& park = engine::SceneObject::Create("Park");
   engine::SceneObject::Create("Slide", &park).AddComponent<engine::Shape>().mesh = Mesh(2500, 1300);
   engine::SceneObject::Create("Empty", &park).AddComponent<engine::Shape>();
+  engine::SceneObject::Create("Booth", &park).AddComponent<engine::Shape>().kind = engine::ShapeKind::Box;
   engine::SceneObject& hidden = engine::SceneObject::Create("Hidden", &park);
   hidden.AddComponent<engine::Shape>().mesh = Mesh(12, 8);
   hidden.SetActive(false);
 
   debug.StartRoutine(debug.ShowTriangles());
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ShowTriangles meshFilters:2"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ShowTriangles meshFilters:3"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "ShowTriangles no mesh:Empty "));
-  ASSERT_EQ(debug.mLabels.size(), 1u);
+  // A built shape counts the mesh it is drawn with.
+  ASSERT_EQ(debug.mLabels.size(), 2u);
   EXPECT_EQ(debug.mLabels[0].target.Get(), &park.GetChild(0));
   EXPECT_EQ(debug.mLabels[0].label->text(), "2.5K");
+  EXPECT_EQ(debug.mLabels[1].target.Get(), &park.GetChild(2));
+  EXPECT_EQ(debug.mLabels[1].label->text(), "12");
 
   hidden.SetActive(true);
   for (int i = 0; i < 9; ++i) player.Step(0.1f);
-  EXPECT_EQ(debug.mLabels.size(), 1u);
-  player.Step(0.1f);
-  player.Step(0.1f);
   EXPECT_EQ(debug.mLabels.size(), 2u);
+  player.Step(0.1f);
+  player.Step(0.1f);
+  EXPECT_EQ(debug.mLabels.size(), 3u);
 }
 
 }  // namespace
