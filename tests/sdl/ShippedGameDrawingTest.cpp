@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
@@ -17,6 +18,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "park/agents/Customer.h"
 #include "park/model/CoinMgr.h"
 #include "park/model/ProducerBlockInfo.h"
 #include "park/scene/BlockArtViews.h"
@@ -186,4 +188,37 @@ TEST_F(ShippedGameDrawingTest, AClickOnALockedBlocksPanelUnlocksIt) {
   EXPECT_TRUE(info.mIsUnlocked());
   EXPECT_FALSE(panel.sceneObject().IsActiveInTree());
   EXPECT_FALSE(block.mNibBlockUnlockArtView.Get()->sceneObject().IsActiveInTree()) << "the block under it took the click";
+}
+
+// Visitors walk: seconds apart, a visitor's body is drawn somewhere else on the screen.
+TEST_F(ShippedGameDrawingTest, VisitorsAreDrawnAtOtherPlacesSecondsApart) {
+  Tidewell::ProducerBlock& block = BlockA();
+  Tidewell::CoinMgr::Instance()->AddCoin(block.mProducerBlockInfo()->UnlockCost());
+  block.mProducerBlockInfo()->Unlock();
+  Steps(100);
+  struct Sighting {
+    engine::Ref<engine::Shape> body;
+    Vec2 at;
+  };
+  const auto onScreen = [](Vec2 p) {
+    return p.x > 0 && p.y > 0 && p.x < static_cast<float>(engine::Screen::width()) &&
+           p.y < static_cast<float>(engine::Screen::height());
+  };
+  std::vector<Sighting> seen;
+  for (Tidewell::Customer* visitor : engine::Scene::FindComponents<Tidewell::Customer>()) {
+    for (engine::Shape* body : visitor->sceneObject().FindComponentsBelow<engine::Shape>()) {
+      const Vec2 at = Seen(body->sceneObject().position());
+      if (onScreen(at) && Looks(At(at), body->color)) seen.push_back({engine::Ref<engine::Shape>(*body), at});
+    }
+  }
+  ASSERT_FALSE(seen.empty()) << "no visitor is drawn";
+  Steps(60);
+  int moved = 0;
+  for (const Sighting& sighting : seen) {
+    const engine::Shape* body = sighting.body.Get();
+    if (!body) continue;
+    const Vec2 at = Seen(body->sceneObject().position());
+    if ((at - sighting.at).Magnitude() > 20.0f && onScreen(at) && Looks(At(at), body->color)) ++moved;
+  }
+  EXPECT_GT(moved, 0);
 }
