@@ -13,36 +13,45 @@
 namespace engine {
 namespace {
 
-Rect ScreenRect(const SceneObject& object, const Rect& local) {
-  const Vec3 corners[4] = {
-      object.LocalToWorld({local.x, local.y, 0.0f}),
-      object.LocalToWorld({local.x + local.width, local.y, 0.0f}),
-      object.LocalToWorld({local.x, local.y + local.height, 0.0f}),
-      object.LocalToWorld({local.x + local.width, local.y + local.height, 0.0f}),
-  };
+// The screen box around the widget's rectangle and the pixels one of its units spans; false when a
+// corner has no screen place.
+bool ScreenRect(const Canvas& canvas, const SceneObject& object, const Rect& local, Rect& box, float& unitScale) {
+  const Vec2 localCorners[4] = {{local.x, local.y},
+                                {local.x + local.width, local.y},
+                                {local.x, local.y + local.height},
+                                {local.x + local.width, local.y + local.height}};
+  Vec2 corners[4];
+  for (int k = 0; k < 4; ++k) {
+    const Vec3 world = object.LocalToWorld({localCorners[k].x, localCorners[k].y, 0.0f});
+    if (!canvas.WorldToScreenPoint(world, corners[k])) return false;
+  }
   float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const Vec3& c : corners) {
+  for (const Vec2& c : corners) {
     minX = std::min(minX, c.x);
     maxX = std::max(maxX, c.x);
     minY = std::min(minY, c.y);
     maxY = std::max(maxY, c.y);
   }
-  return {minX, minY, maxX - minX, maxY - minY};
+  box = {minX, minY, maxX - minX, maxY - minY};
+  unitScale = 1.0f;
+  if (canvas.inWorld() && local.width > 0.0f) unitScale = (corners[1] - corners[0]).Magnitude() / local.width;
+  return true;
 }
 
-void Collect(const SceneObject& object, float alpha, std::vector<WidgetDraw>& out) {
+void Collect(const Canvas& canvas, const SceneObject& object, float alpha, std::vector<WidgetDraw>& out) {
   if (const FadeGroup* group = object.GetComponent<FadeGroup>(); group && group->enabled()) {
     alpha *= group->alpha();
   }
   if (alpha <= 0.0f) return;
   if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->enabled()) {
-    out.push_back({graphic, ScreenRect(object, graphic->uiRect().rect()), alpha});
+    WidgetDraw widget{graphic, {}, alpha, 1.0f};
+    if (ScreenRect(canvas, object, graphic->uiRect().rect(), widget.screenRect, widget.unitScale)) out.push_back(widget);
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     const SceneObject& child = object.GetChild(i);
     if (!child.IsActiveSelf() || child.IsDestroyed()) continue;
     if (const Canvas* nested = child.GetComponent<Canvas>(); nested && nested->enabled()) continue;
-    Collect(child, alpha, out);
+    Collect(canvas, child, alpha, out);
   }
 }
 
@@ -69,7 +78,7 @@ void Renderer::CollectWidgets(const Canvas& canvas, std::vector<WidgetDraw>& out
   if (!root.IsActiveInTree()) return;
   // Groups above the canvas count too.
   const float above = root.parent() ? FadeGroup::EffectiveAlpha(*root.parent()) : 1.0f;
-  Collect(root, above, out);
+  Collect(canvas, root, above, out);
 }
 
 }  // namespace engine

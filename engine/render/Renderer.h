@@ -16,12 +16,13 @@ class Canvas;
 class Graphic;
 struct GuiLabel;
 
-// One widget to draw: its graphic, its rectangle in screen pixels from the bottom left, and the opacity
-// of the canvas groups over it.
+// One widget to draw: its graphic, its rectangle in screen pixels from the bottom left, the opacity of the
+// canvas groups over it, and the screen pixels one of its own units spans (1 on a screen canvas).
 struct WidgetDraw {
   const Graphic* graphic = nullptr;
   Rect screenRect;
   float groupAlpha = 1.0f;
+  float unitScale = 1.0f;
 };
 
 class Renderer {
@@ -34,7 +35,8 @@ class Renderer {
 
   // The active, enabled widgets of the canvas in drawing order: parents before their children, earlier
   // siblings before later ones. Subtrees of other enabled canvases are left to those canvases; widgets
-  // whose groups hide them entirely are left out.
+  // whose groups hide them entirely are left out, as are those of a world canvas not wholly in front of
+  // the world camera.
   static void CollectWidgets(const Canvas& canvas, std::vector<WidgetDraw>& out);
 
  protected:

@@ -18,7 +18,24 @@ const ComponentRegistrar<Shape> registerShape;
 constexpr float kTubeStep = 0.5f;
 constexpr int kTubeMostRings = 96;
 
+std::vector<Ref<Shape>>& Registry() {
+  static std::vector<Ref<Shape>> shapes;
+  return shapes;
+}
+
 }  // namespace
+
+const std::vector<Ref<Shape>>& Shape::Shown() {
+  std::erase_if(Registry(), [](const Ref<Shape>& s) { return !s.IsAlive(); });
+  return Registry();
+}
+
+void Shape::OnActivated() { Registry().emplace_back(this); }
+
+void Shape::OnDeactivated() {
+  seen_ = false;
+  std::erase_if(Registry(), [this](const Ref<Shape>& s) { return !s.IsAlive() || s.Get() == this; });
+}
 
 int ShapeMesh::triangleCount() const {
   std::size_t indices = 0;

@@ -62,6 +62,14 @@ class Shape : public Component {
 
   void BindFields(TemplateFields& fields);
 
+  // The shapes on active objects that are enabled, in the order they became so; those of objects a scene
+  // reset dropped are left out on the next call.
+  static const std::vector<Ref<Shape>>& Shown();
+
+ protected:
+  void OnActivated() override;
+  void OnDeactivated() override;
+
  private:
   struct Built {
     ShapeKind kind = ShapeKind::Mesh;

@@ -8,7 +8,6 @@
 #include "engine/math/MathFunctions.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Shape.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -20,9 +19,9 @@ constexpr float kAmbient = 0.55f;
 // Triangles whose screen box is smaller than this, in square pixels, show nothing.
 constexpr float kLeastArea = 0.5f;
 
-Color Shaded(Color color, Vec3 normal, ShapeShading shading) {
+Color Shaded(Color color, Vec3 normal, Vec3 toLight, ShapeShading shading) {
   if (shading == ShapeShading::Flat) return color;
-  const float light = kAmbient + (1.0f - kAmbient) * std::max(0.0f, Vec3::Dot(normal, kToLight));
+  const float light = kAmbient + (1.0f - kAmbient) * std::max(0.0f, Vec3::Dot(normal, toLight));
   return {color.r * light, color.g * light, color.b * light, color.a};
 }
 
@@ -62,43 +61,58 @@ void WorldDrawing::Collect(const Camera& camera) {
   const float halfWidth = halfHeight * width / height;
   const float nearPlane = camera.nearPlane(), farPlane = camera.farPlane();
   const bool orthographic = camera.orthographic();
+  // Normals and the light meet in view space, so each corner is moved there once.
+  const Vec3 toLight = toView * kToLight;
 
-  for (Shape* shape : Scene::FindComponents<Shape>()) {
+  for (const Ref<Shape>& shown : Shape::Shown()) {
+    Shape* shape = shown.Get();
+    if (!shape) continue;
     shape->SetSeen(false);
-    const SceneObject& object = shape->sceneObject();
     if (!shape->enabled() || shape->color.a <= 0.0f) continue;
+    const SceneObject& object = shape->sceneObject();
     if ((camera.drawLayers() & (std::int32_t{1} << (object.layer() & 31))) == 0) continue;
     const ShapeMesh* mesh = shape->DrawnMesh();
     if (!mesh || mesh->vertices.empty()) continue;
-    const Vec3 place = object.position();
-    const Quat turn = object.rotation();
+    const Quat turn = toView * object.rotation();
+    const Vec3 offset = toView * (object.position() - eyePosition);
     const Vec3 scale = object.worldScale();
+    // Object to view space as rows of a matrix: the turn's axes, each scaled.
+    const Vec3 axisX = turn * Vec3{scale.x, 0.0f, 0.0f}, axisY = turn * Vec3{0.0f, scale.y, 0.0f},
+               axisZ = turn * Vec3{0.0f, 0.0f, scale.z};
+    view_.resize(mesh->vertices.size());
+    for (std::size_t v = 0; v < mesh->vertices.size(); ++v) {
+      const Vec3& p = mesh->vertices[v];
+      view_[v] = {offset.x + axisX.x * p.x + axisY.x * p.y + axisZ.x * p.z,
+                  offset.y + axisX.y * p.x + axisY.y * p.y + axisZ.y * p.z,
+                  offset.z + axisX.z * p.x + axisY.z * p.y + axisZ.z * p.z};
+    }
     const bool twoSided = shape->TwoSided();
     const bool floor = shape->kind == ShapeKind::Plane;
-    const float level = place.y;
+    const float level = object.position().y;
     const bool textured = shape->texture && mesh->uvs.size() == mesh->vertices.size();
+    const Color color = shape->color;
 
     for (const auto& part : mesh->parts) {
       for (std::size_t i = 0; i + 2 < part.size(); i += 3) {
         Corner corners[3];
-        Vec3 world[3];
         bool usable = true;
         int beyond = 0;
         for (int k = 0; k < 3; ++k) {
           const std::uint32_t index = part[i + static_cast<std::size_t>(k)];
-          if (index >= mesh->vertices.size()) {
+          if (index >= view_.size()) {
             usable = false;
             break;
           }
-          world[k] = place + turn * Vec3::Scale(scale, mesh->vertices[index]);
-          corners[k].view = toView * (world[k] - eyePosition);
+          corners[k].view = view_[index];
           if (textured) corners[k].uv = {mesh->uvs[index].x, 1.0f - mesh->uvs[index].y};
           if (corners[k].view.z > farPlane) ++beyond;
         }
         if (!usable || beyond == 3) continue;
-        Vec3 normal = Vec3::Cross(world[1] - world[0], world[2] - world[0]).Normalized();
-        const Vec3 toEye = orthographic ? -eye.forward() : eyePosition - world[0];
-        if (Vec3::Dot(normal, toEye) < 0.0f) {
+        const Vec3 a = corners[0].view;
+        Vec3 normal = Vec3::Cross(corners[1].view - a, corners[2].view - a);
+        // Towards the eye: the view's back in orthographic, from the corner to the eye in perspective.
+        const float facing = orthographic ? -normal.z : -Vec3::Dot(normal, a);
+        if (facing < 0.0f) {
           if (!twoSided) continue;
           normal = -normal;
         }
@@ -117,7 +131,7 @@ void WorldDrawing::Collect(const Camera& camera) {
         }
         if (maxX < 0.0f || minX > width || maxY < 0.0f || minY > height) continue;
         if ((maxX - minX) * (maxY - minY) < kLeastArea) continue;
-        const Color color = Shaded(shape->color, normal, shape->shading);
+        const Color shaded = Shaded(color, normal.Normalized(), toLight, shape->shading);
         const float depth = (corners[0].view.z + corners[1].view.z + corners[2].view.z) / 3.0f;
         for (int k = 1; k + 1 < count; ++k) {
           order_.push_back({floor, level, depth, static_cast<std::uint32_t>(collected_.size())});
@@ -127,7 +141,7 @@ void WorldDrawing::Collect(const Camera& camera) {
             triangle.corners[n] = screen[fan[n]];
             triangle.uvs[n] = clipped[fan[n]].uv;
           }
-          triangle.color = color;
+          triangle.color = shaded;
           triangle.texture = textured ? shape->texture : nullptr;
           shape->SetSeen(true);
         }

@@ -2,10 +2,10 @@
 // The world as a camera sees it, as flat triangles for a backend to fill: the active, enabled shapes on
 // the camera's layers, each face projected to the screen, faces that turn their back to the camera left
 // out (unless the shape is two-sided), as are those wholly off the screen or smaller than a pixel; those
-// crossing the near plane are cut at it. The
-// the rest in drawing order: planes first, as the floor under everything else, lower ones first and each
-// far to near; then the other faces far to near. Per-face shading darkens a face by how far it turns from a
-// fixed light above, in front and to the left. Each shape looked at learns whether it was seen.
+// crossing the near plane are cut at it. The rest in drawing order: planes first, as the floor under
+// everything else, lower ones first and each far to near; then the other faces far to near. Per-face
+// shading darkens a face by how far it turns from a fixed light above, in front and to the left. Each
+// shape looked at learns whether it was seen.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
 
 namespace engine {
 
@@ -45,6 +46,8 @@ class WorldDrawing {
     float depth;
     std::uint32_t index;
   };
+  // One shape's corners in view space.
+  std::vector<Vec3> view_;
   std::vector<Order> order_;
   std::vector<WorldTriangle> collected_;
   std::vector<WorldTriangle> triangles_;

@@ -23,6 +23,10 @@ void Tint(SDL_Texture* texture, Color color) {
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
 }
 
+bool ClearsToColour(const Camera& camera) {
+  return camera.clearMode() == ClearMode::Sky || camera.clearMode() == ClearMode::Colour;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, int logicalWidth, int logicalHeight, std::string fontPath)
@@ -34,15 +38,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, int logicalWidth, int logicalHe
   SDL_RenderSetLogicalSize(&renderer_, logicalWidth, logicalHeight);
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   ImmediateGui::SetTextMeasure([this](std::string_view text, const GuiStyle& style) {
-    const SDL_Point size = texts_.Measure(text, PixelSize(style.fontSize), style.bold);
+    const SDL_Point size = texts_.Measure(text, PixelSize(static_cast<float>(style.fontSize)), style.bold);
     return Vec2{static_cast<float>(size.x) / pixelScale_, static_cast<float>(size.y) / pixelScale_};
   });
 }
 
 SdlRenderer::~SdlRenderer() { ImmediateGui::SetTextMeasure(nullptr); }
 
-int SdlRenderer::PixelSize(int fontSize) const {
-  return std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale_)), 1, 512);
+int SdlRenderer::PixelSize(float fontSize) const {
+  return std::clamp(static_cast<int>(std::lround(fontSize * pixelScale_)), 1, 512);
 }
 
 SDL_FRect SdlRenderer::ToTarget(const Rect& rect) const {
@@ -54,7 +58,19 @@ void SdlRenderer::BeginFrame() {
   float scaleX = 1.0f, scaleY = 1.0f;
   SDL_RenderGetScale(&renderer_, &scaleX, &scaleY);
   pixelScale_ = std::max(0.05f, std::min(scaleX, scaleY));
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  // Where the logical screen fills the whole output, the world's background clears it in one pass.
+  const Camera* camera = Camera::WorldCamera();
+  const bool sky = camera && ClearsToColour(*camera);
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(&renderer_, &outputWidth, &outputHeight);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(&renderer_, &viewport);
+  const bool fills = viewport.x == 0 && viewport.y == 0 &&
+                     std::lround(static_cast<float>(viewport.w) * scaleX) >= outputWidth &&
+                     std::lround(static_cast<float>(viewport.h) * scaleY) >= outputHeight;
+  backgroundCleared_ = sky && fills;
+  const Color back = backgroundCleared_ ? camera->backgroundColor() : Color{0.0f, 0.0f, 0.0f, 1.0f};
+  SDL_SetRenderDrawColor(&renderer_, Channel(back.r), Channel(back.g), Channel(back.b), 255);
   SDL_RenderClear(&renderer_);
 }
 
@@ -63,7 +79,8 @@ void SdlRenderer::DrawWorld() {
   if (!camera) return;
   const bool scaled = camera->followsRenderScale() &&
                       scaled_.Begin(DisplaySettings::renderScaleX(), DisplaySettings::renderScaleY());
-  if (camera->clearMode() == ClearMode::Sky || camera->clearMode() == ClearMode::Colour) {
+  // A scaled world is drawn into a picture of its own, which the frame's clear did not reach.
+  if (ClearsToColour(*camera) && (scaled || !backgroundCleared_)) {
     const Color back = camera->backgroundColor();
     // The logical screen only; the letterbox bars stay black.
     SDL_SetRenderDrawColor(&renderer_, Channel(back.r), Channel(back.g), Channel(back.b), 255);
@@ -191,7 +208,8 @@ void SdlRenderer::DrawText(const Text& text, const WidgetDraw& widget) {
   tint.a *= widget.groupAlpha;
   if (text.text().empty() || text.fontSize() <= 0 || tint.a <= 0.0f) return;
   const int wrapWidth = std::max(1, static_cast<int>(std::lround(widget.screenRect.width * pixelScale_)));
-  const SdlTextCache::Texture drawn = texts_.Get(text.text(), PixelSize(text.fontSize()), wrapWidth);
+  const SdlTextCache::Texture drawn =
+      texts_.Get(text.text(), PixelSize(static_cast<float>(text.fontSize()) * widget.unitScale), wrapWidth);
   if (!drawn.texture) return;
   const SDL_FRect box = ToTarget(widget.screenRect);
   const float width = static_cast<float>(drawn.width) / pixelScale_;
@@ -210,7 +228,7 @@ void SdlRenderer::DrawLabel(const GuiLabel& label) {
   static constexpr int kWrapAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
   const int wrapWidth = style.wordWrap ? std::max(1, static_cast<int>(std::lround(label.rect.width * pixelScale_))) : 0;
   const SdlTextCache::Texture drawn =
-      texts_.Get(label.text, PixelSize(style.fontSize), wrapWidth, {kWrapAlign[column], style.bold});
+      texts_.Get(label.text, PixelSize(static_cast<float>(style.fontSize)), wrapWidth, {kWrapAlign[column], style.bold});
   if (!drawn.texture) return;
   // GUI rectangles are already from the top left, as SDL's are.
   const SDL_FRect box{label.rect.x, label.rect.y, label.rect.width, label.rect.height};

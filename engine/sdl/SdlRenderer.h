@@ -57,7 +57,7 @@ class SdlRenderer final : public Renderer {
   void DrawPicture(SDL_Texture* texture, Rect uv, const SDL_FRect& target, Color tint);
   void DrawText(const Text& text, const WidgetDraw& widget);
   // A font size in the window's pixels.
-  int PixelSize(int fontSize) const;
+  int PixelSize(float fontSize) const;
 
   SDL_Renderer& renderer_;
   int logicalHeight_;
@@ -69,6 +69,8 @@ class SdlRenderer final : public Renderer {
   ScaledTarget scaled_;
   std::vector<SDL_Vertex> vertices_;
   float pixelScale_ = 1.0f;
+  // This frame's clear already filled the logical screen with the world camera's background.
+  bool backgroundCleared_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -36,6 +37,10 @@ struct PointerState {
   // Reused by every raycast, so routing allocates nothing in the steady state.
   std::vector<Canvas*> canvases;
   std::vector<Vec3> canvasPoints;
+  std::vector<bool> canvasMet;
+  // The frame whose press landed on a widget, and the widget's layer.
+  std::int64_t pressedUIFrame = -1;
+  int pressedUILayer = 0;
   std::vector<Hit> hits;
 };
 
@@ -93,9 +98,11 @@ void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) {
   Canvas::Topmost(state.canvases);
   // The point in the space of each canvas's parent.
   state.canvasPoints.clear();
+  state.canvasMet.clear();
   for (const Canvas* canvas : state.canvases) {
     const SceneObject& object = canvas->sceneObject();
-    const Vec3 world{screenPoint.x, screenPoint.y, object.position().z};
+    Vec3 world;
+    state.canvasMet.push_back(canvas->ScreenPointToWorld(screenPoint, world));
     state.canvasPoints.push_back(object.parent() ? object.parent()->WorldToLocal(world) : world);
   }
   std::array<const SceneObject*, kMaxDepth> chain{};
@@ -112,7 +119,7 @@ void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) {
       }
       if (rank < state.canvases.size()) break;
     }
-    if (rank == state.canvases.size()) continue;
+    if (rank == state.canvases.size() || !state.canvasMet[rank]) continue;
     Vec3 point = state.canvasPoints[rank];
     bool flattened = false;
     for (std::size_t level = depth; level-- > 0 && !flattened;) flattened = !ToLocal(*chain[level], point);
@@ -260,6 +267,15 @@ void Release(SceneObject* hit) {
 
 SceneObject* PointerRouter::CastRay(Vec2 screenPoint) { return RunCastRay(screenPoint, nullptr); }
 
+bool PointerRouter::IsPointerOverUI(Vec2 screenPoint) {
+  return PressLandedThisFrame() || CastRay(screenPoint) != nullptr;
+}
+
+bool PointerRouter::PressLandedThisFrame(std::int32_t layers) {
+  const PointerState& state = State();
+  return state.pressedUIFrame == Time::frameIndex() && (layers & (std::int32_t{1} << (state.pressedUILayer & 31))) != 0;
+}
+
 void PointerRouter::CastRayAll(Vec2 screenPoint, std::vector<SceneObject*>& hits) {
   hits.clear();
   RunCastRay(screenPoint, &hits);
@@ -273,7 +289,13 @@ void PointerRouter::Process(const PointerFrame& frame) {
   data.delta = frame.position - data.position;
   data.position = frame.position;
   data.currentHit = hit;
-  if (frame.down) Press(hit);
+  if (frame.down) {
+    if (hit) {
+      state.pressedUIFrame = Time::frameIndex();
+      state.pressedUILayer = hit->layer();
+    }
+    Press(hit);
+  }
   if (frame.up) {
     Release(hit);
     return;

@@ -5,6 +5,7 @@
 // object, from the hit one up through its parents, with an active and enabled handler for it.
 // Touch rules: the pointer enters widgets while pressed and leaves them all when released.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +33,11 @@ class PointerRouter {
   static SceneObject* CastRay(Vec2 screenPoint);
   // Every widget under the screen point, topmost first.
   static void CastRayAll(Vec2 screenPoint, std::vector<SceneObject*>& hits);
-  static bool IsPointerOverUI(Vec2 screenPoint) { return CastRay(screenPoint) != nullptr; }
+  // A widget is under the point, or this frame's press landed on one (which may have closed since).
+  static bool IsPointerOverUI(Vec2 screenPoint);
+  // Whether this frame's press landed on a widget on one of the layers (a bit per layer), even one that a
+  // click of the same frame has closed.
+  static bool PressLandedThisFrame(std::int32_t layers = ~std::int32_t{0});
 
   // Routes one frame of the pointer; a frame with neither press, hold nor release does nothing.
   static void Process(const PointerFrame& frame);

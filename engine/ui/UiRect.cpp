@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateFields.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -26,15 +27,19 @@ void UiRect::SetAnchorOffset(Vec2 position) {
 }
 
 Vec2 UiRect::ScreenPointToLocalPoint(Vec2 screenPoint) const {
-  const Vec3 plane = sceneObject().position();
-  const Vec3 local = sceneObject().WorldToLocal({screenPoint.x, screenPoint.y, plane.z});
+  const SceneObject& object = sceneObject();
+  Vec3 world{screenPoint.x, screenPoint.y, object.position().z};
+  if (const Canvas* canvas = Canvas::Around(object)) canvas->ScreenPointToWorld(screenPoint, world);
+  const Vec3 local = object.WorldToLocal(world);
   return {local.x, local.y};
 }
 
 Vec2 UiRect::ScreenCenter() const {
   const Vec2 c = rect().center();
   const Vec3 world = sceneObject().LocalToWorld({c.x, c.y, 0.0f});
-  return {world.x, world.y};
+  Vec2 screen{world.x, world.y};
+  if (const Canvas* canvas = Canvas::Around(sceneObject())) canvas->WorldToScreenPoint(world, screen);
+  return screen;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// The rectangle of a UI element: a size around a pivot at the object's local origin. UI canvases are
-// screen-space, so a widget's world x and y are screen pixels and its anchored position is its local x and y.
+// The rectangle of a UI element: a size around a pivot at the object's local origin. On a screen canvas a
+// widget's world x and y are screen pixels and its anchored position is its local x and y; on a world canvas
+// screen points reach it through the world camera.
 
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"

@@ -37,6 +37,8 @@ void Util::SetSprite(const engine::Button& button, const engine::Sprite* sprite)
 }
 
 bool Util::IsPointerOverUIObject() {
+  // A press and a release in one frame may have closed the widget the press landed on.
+  if (engine::PointerRouter::PressLandedThisFrame((1 << kUILayer) | (1 << kSceneUILayer))) return true;
   std::vector<engine::SceneObject*> hits;
   engine::PointerRouter::CastRayAll(engine::Input::PointerPosition(), hits);
   for (const engine::SceneObject* hit : hits) {

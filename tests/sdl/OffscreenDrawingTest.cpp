@@ -271,3 +271,36 @@ TEST_F(OffscreenDrawingTest, TexturedShapesShowTheirSprite) {
   EXPECT_EQ(white.r, white.b);
   engine::Resources::SetRoot({});
 }
+
+// A world canvas is seen through the world camera where its widgets lie, over every shape, even one
+// nearer the camera; a screen canvas is over it; behind the camera it is not drawn.
+TEST_F(OffscreenDrawingTest, WorldCanvasesAreSeenThroughTheCameraOverTheWorld) {
+  SceneObject& panel = SceneObject::Create("Panel");
+  panel.AddComponent<engine::Canvas>().SetInWorld(true);
+  panel.SetPosition({0, 1, 0});
+  panel.SetRotation(camera_->sceneObject().rotation());
+  panel.SetLocalScale({0.01f, 0.01f, 0.01f});
+  SceneObject& card = SceneObject::Create("Card", &panel);
+  card.AddComponent<engine::UiRect>().SetRectSize({300, 200});
+  card.AddComponent<engine::Image>().SetColor(kBall);
+  Add("Crate", ShapeKind::Box, {1, 1, 1}, {0, 3, -2}, kVisitor);
+  Draw();
+  EXPECT_TRUE(Looks(Seen({0, 1, 0}), kBall));
+  EXPECT_TRUE(Looks(Seen(panel.LocalToWorld({140, 90, 0})), kBall));
+  EXPECT_TRUE(Looks(Seen(panel.LocalToWorld({170, 0, 0})), kWater));
+
+  SceneObject& hud = SceneObject::Create("Hud");
+  hud.AddComponent<engine::Canvas>();
+  SceneObject& badge = SceneObject::Create("Badge", &hud);
+  badge.AddComponent<engine::UiRect>().SetRectSize({10, 10});
+  const Vec3 middle = camera_->WorldToScreen({0, 1, 0});
+  badge.SetPosition({middle.x, middle.y, 0});
+  badge.AddComponent<engine::Image>().SetColor(kSlide);
+  Draw();
+  EXPECT_TRUE(Looks(Seen({0, 1, 0}), kSlide));
+
+  hud.SetActive(false);
+  camera_->sceneObject().SetEulerAngles({45, 180, 0});
+  Draw();
+  EXPECT_TRUE(Looks(At(kWidth / 2.0f, kHeight / 4.0f), kGrass));
+}
