@@ -110,10 +110,10 @@ bool PlayPolicy::Tap(const engine::SceneObject& widget) {
 
 bool PlayPolicy::Press(engine::Button& button) {
   ++taps_;
-  if (engine::PointerRouter::TapObject(button.sceneObject())) return true;
   // The panel lights its button within a refresh of the wallet; a player waits for it.
   for (double t = 0; !button.interactable() && t < kWindowWait; t += session_.frameTime()) session_.Step();
   if (!button.interactable()) return false;
+  if (engine::PointerRouter::TapObject(button.sceneObject())) return true;
   button.OnSubmitted();
   return true;
 }
@@ -368,7 +368,10 @@ bool PlayPolicy::LevelBlock(int type) {
     return false;
   }
   Press(*button);
-  if (info->mIsUnlocked() == unlocked && info->mLevel() == level) {
+  // A tap lands with the next frame's input.
+  const auto unchanged = [&] { return info->mIsUnlocked() == unlocked && info->mLevel() == level; };
+  for (double t = 0; unchanged() && t < kWindowWait; t += session_.frameTime()) session_.Step();
+  if (unchanged()) {
     Miss("block " + std::to_string(type) + " was not bought");
     return false;
   }
