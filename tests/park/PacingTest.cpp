@@ -1,51 +1,21 @@
-// The pacing of the shipped parks from the model's own formulas: a player who always buys the step that
-// pays for itself soonest (counting the wait for its coins), block steps and the upgrade tasks that raise
-// income alike, buys the other tasks as soon as they cost no more than two minutes of income, and taps the
-// moment a step is affordable.
+// The pacing of the shipped parks from the model's own formulas, played by the good player of
+// support/GoodPlayer.h (the scripted player's choices) on the base income, without tips, boosts or ads.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "engine/resources/Resources.h"
 #include "framework/refdata/BaseRefDataMgr.h"
 #include "park/ParkFixture.h"
+#include "support/GoodPlayer.h"
 #include "park/economy/MainTaskMgr.h"
 #include "park/economy/RefTask.h"
 #include "shell/StartupScene.h"
 
 using Tidewell::FactoryDataMgr;
 using Tidewell::FactoryInfo;
-using Tidewell::MainTaskInfo;
-using Tidewell::TaskType;
-using Tidewell::ProducerBlockInfo;
 
 namespace {
-
-// What one more level (or the unlock) adds to the income of a block.
-double IncomeGain(ProducerBlockInfo& block) {
-  const double perSeat = block.UnitPrice() / static_cast<double>(block.ProduceSecs()) * 0.5;
-  if (!block.mIsUnlocked()) return perSeat;
-  const int level = block.mLevel();
-  const int seats = level >= 10 ? 2 : 1;
-  const int nextSeats = level + 1 >= 10 ? 2 : 1;
-  const int starUp = ProducerBlockInfo::Level2Star(level + 1).first - ProducerBlockInfo::Level2Star(level).first;
-  return perSeat * (nextSeats * 1.08 * std::pow(2.0, starUp) - seats);
-}
-
-// What an upgrade task adds to the income of the park; 0 for the tasks that add agents or serve faster.
-double IncomeGain(FactoryInfo& park, const MainTaskInfo& task) {
-  const Tidewell::RefTask& row = task.mRefTaskItem();
-  if (row.TaskType == TaskType::UpTotalPrice) return park.IncomeBasePerSec() * (row.Val - 1);
-  const auto target = MainTaskInfo::TargetBlock(row.TaskType);
-  if (!target) return 0;
-  ProducerBlockInfo* block = park.BlockOfType(*target);
-  if (!block || !block->mIsUnlocked()) return 0;
-  const double income = block->UnitPrice() / static_cast<double>(block->ProduceSecs()) * 0.5 *
-                        (block->mLevel() >= 10 ? 2 : 1);
-  return row.TaskType <= TaskType::UpSpeedE ? income : income * (row.Val - 1);
-}
 
 class PacingTest : public ParkTest {
  protected:
@@ -61,78 +31,53 @@ class PacingTest : public ParkTest {
   // Plays the current park to completion and enters the next one; the seconds it took.
   double PlayPark(FactoryDataMgr& parks) {
     FactoryInfo& park = *parks.CurFactoryInfo();
+    Tidewell::MainTaskMgr& tasks = *Tidewell::MainTaskMgr::Instance();
     double seconds = 0;
-    auto waitFor = [&](double cost) {
-      const double missing = cost - Coins().mCoin();
-      if (missing <= 0) return;
-      seconds += missing / park.IncomeBasePerSec();
-      Coins().AddCoin(missing);
-    };
     for (;;) {
-      ProducerBlockInfo* best = nullptr;
-      MainTaskInfo* bestTask = nullptr;
-      double bestCost = 0;
-      double bestScore = std::numeric_limits<double>::max();
-      const double rate = park.IncomeBasePerSec();
-      for (MainTaskInfo* task : Tidewell::MainTaskMgr::Instance()->TasksOfFacID(park.mRefFactoryID())) {
-        const double cost = task->mRefTaskItem().Cost;
-        const double gain = IncomeGain(park, *task);
-        if (gain <= 0) {
-          if (rate > 0 && cost <= rate * 120) {
-            waitFor(cost);
-            task->DoAction();
+      const parkgain::Purchase next = parkgain::NextPurchase(parks, tasks, Coins().mCoin(), park.IncomeBasePerSec());
+      const double missing = next.cost - Coins().mCoin();
+      if (missing > 0) {
+        seconds += missing / park.IncomeBasePerSec();
+        Coins().AddCoin(missing);
+      }
+      switch (next.kind) {
+        case parkgain::Purchase::Kind::None: return seconds;
+        case parkgain::Purchase::Kind::Task: next.task->DoAction(); break;
+        case parkgain::Purchase::Kind::Block:
+          if (next.block->mIsUnlocked()) {
+            next.block->UpMainLV();
+          } else {
+            next.block->Unlock();
           }
-          continue;
-        }
-        const double score = std::max(0.0, cost - Coins().mCoin()) / (rate > 0 ? rate : 1e-300) + cost / gain;
-        if (score < bestScore) {
-          bestScore = score;
-          bestTask = task;
-          bestCost = cost;
-        }
-      }
-      for (const auto& [type, block] : park.mProducerBlocks()) {
-        if (!park.IsBlockShow(type) || block->mIsMaxLevel()) continue;
-        const double cost = block->mIsUnlocked() ? block->UpMainLVCost() : block->UnlockCost();
-        const double wait = std::max(0.0, cost - Coins().mCoin()) / (rate > 0 ? rate : 1e-300);
-        const double score = wait + cost / IncomeGain(*block);
-        if (score < bestScore) {
-          bestScore = score;
-          best = block.get();
-          bestTask = nullptr;
-          bestCost = cost;
-        }
-      }
-      if (!best && !bestTask) break;
-      waitFor(bestCost);
-      if (bestTask) {
-        bestTask->DoAction();
-      } else if (best->mIsUnlocked()) {
-        best->UpMainLV();
-      } else {
-        best->Unlock();
+          break;
+        case parkgain::Purchase::Kind::NextPark: parks.UnlockNextAndEnter(); return seconds;
       }
     }
-    waitFor(parks.UnlockCostOfNext());
-    parks.UnlockNextAndEnter();
-    return seconds;
   }
 };
 
-TEST_F(PacingTest, AGoodTapperOpensTheSecondParkInAboutTwoHours) {
+// The model leaves out tips, boosts and the agents' walks: a park earns as if every seat were always in
+// use, which a park with visitors walking, queueing and waiting for seats reaches only in part. The
+// scripted player's run of the whole game checks the real times (park 2 within 2 h, park 5 within 48 h),
+// so the model keeps a margin below them.
+TEST_F(PacingTest, AGoodTapperOpensTheSecondParkInAboutAnHourAndTheFifthInUnderADay) {
   FactoryDataMgr& parks = StartParks();
   const Tidewell::MainTaskMgr& tasks = Tidewell::MainTaskMgr::Create();
   auto left = [&tasks](int park) { return tasks.TasksOfFacID(park).size(); };
   const double firstPark = PlayPark(parks);
   ASSERT_EQ(parks.mCurFacID(), 2);
   std::printf("park 1 -> 2: %.1f min, %zu tasks left\n", firstPark / 60, left(1));
-  EXPECT_GT(firstPark, 100 * 60.0);
-  EXPECT_LT(firstPark, 130 * 60.0);
+  EXPECT_GT(firstPark, 45 * 60.0);
+  EXPECT_LT(firstPark, 70 * 60.0);
+  double total = firstPark;
   for (int park = 2; park < 5; ++park) {
-    const double hours = PlayPark(parks) / 3600;
+    const double seconds = PlayPark(parks);
+    total += seconds;
     ASSERT_EQ(parks.mCurFacID(), park + 1);
-    std::printf("park %d -> %d: %.1f h, %zu tasks left\n", park, park + 1, hours, left(park));
+    std::printf("park %d -> %d: %.1f h, %zu tasks left\n", park, park + 1, seconds / 3600, left(park));
   }
+  std::printf("park 5 entered at %.1f h\n", total / 3600);
+  EXPECT_LT(total, 24 * 3600.0);
 }
 
 }  // namespace
