@@ -92,7 +92,7 @@ void SdlRenderer::DrawWorld() {
   shadows_.Collect(*camera, DisplaySettings::shadowMode());
   const std::span<const WorldTriangle> world(world_.triangles());
   DrawTriangles(world.first(world_.floorCount()));
-  DrawShadows(shadows_.triangles());
+  DrawShadows(shadows_.triangles(), shadows_.mode());
   DrawTriangles(world.subspan(world_.floorCount()));
   if (scaled) scaled_.End();
 }
@@ -101,16 +101,39 @@ void SdlRenderer::DrawTriangles(std::span<const WorldTriangle> triangles) {
   for (std::size_t first = 0; first < triangles.size();) first = DrawRun(triangles, first);
 }
 
-void SdlRenderer::DrawShadows(std::span<const ShadowTriangle> shadows) {
+SDL_Texture* SdlRenderer::ShadowPicture(ShadowMode mode) {
+  SdlHandle<SDL_Texture>& picture = mode == ShadowMode::Hard ? hardShadow_ : softShadow_;
+  if (picture) return picture.get();
+  constexpr int kSize = ShadowDrawing::kPictureSize;
+  picture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize));
+  if (!picture) return nullptr;
+  std::vector<Uint32> pixels(static_cast<std::size_t>(kSize) * kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f) * (2.0f / kSize) - 1.0f;
+      const float dy = (static_cast<float>(y) + 0.5f) * (2.0f / kSize) - 1.0f;
+      const Uint32 alpha = Channel(ShadowDrawing::Opacity(mode, std::sqrt(dx * dx + dy * dy)));
+      pixels[static_cast<std::size_t>(y * kSize + x)] = alpha << 24;
+    }
+  }
+  SDL_UpdateTexture(picture.get(), nullptr, pixels.data(), kSize * static_cast<int>(sizeof(Uint32)));
+  SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+  return picture.get();
+}
+
+void SdlRenderer::DrawShadows(std::span<const ShadowTriangle> shadows, ShadowMode mode) {
   if (shadows.empty()) return;
+  SDL_Texture* picture = ShadowPicture(mode);
+  if (!picture) return;
   vertices_.clear();
   for (const ShadowTriangle& shadow : shadows) {
+    const SDL_Color shade{255, 255, 255, Channel(shadow.alpha)};
     for (int k = 0; k < 3; ++k) {
-      vertices_.push_back({{shadow.corners[k].x, shadow.corners[k].y}, {0, 0, 0, Channel(shadow.alphas[k])}, {0, 0}});
+      vertices_.push_back({{shadow.corners[k].x, shadow.corners[k].y}, shade, {shadow.uvs[k].x, shadow.uvs[k].y}});
     }
   }
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  SDL_RenderGeometry(&renderer_, picture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 std::size_t SdlRenderer::DrawRun(std::span<const WorldTriangle> triangles, std::size_t first) {

@@ -46,7 +46,9 @@ class SdlRenderer final : public Renderer {
 
  private:
   void DrawTriangles(std::span<const WorldTriangle> triangles);
-  void DrawShadows(std::span<const ShadowTriangle> shadows);
+  void DrawShadows(std::span<const ShadowTriangle> shadows, ShadowMode mode);
+  // The mode's shadow picture, made on first use; null when SDL cannot make it.
+  SDL_Texture* ShadowPicture(ShadowMode mode);
   // The triangles from `first` up to the next of another texture; the index after them.
   std::size_t DrawRun(std::span<const WorldTriangle> triangles, std::size_t first);
   // A screen rectangle (from the bottom left) in SDL's space (from the top left).
@@ -68,6 +70,8 @@ class SdlRenderer final : public Renderer {
   ShadowDrawing shadows_;
   ScaledTarget scaled_;
   std::vector<SDL_Vertex> vertices_;
+  SdlHandle<SDL_Texture> hardShadow_;
+  SdlHandle<SDL_Texture> softShadow_;
   float pixelScale_ = 1.0f;
   // This frame's clear already filled the logical screen with the world camera's background.
   bool backgroundCleared_ = false;
