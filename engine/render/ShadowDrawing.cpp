@@ -31,6 +31,10 @@ constexpr float kLift = 0.01f;
 // Hard and soft: the even core and the rim where it thins out, by the share of the footprint they reach.
 constexpr float kSoftCore = 0.8f;
 constexpr float kSoftRim = 1.4f;
+// A footprint this close to a circle, by the share of its size, casts a round shadow; a camera whose
+// right leans less than this up or down does not lean sideways.
+constexpr float kRoundSlack = 0.01f;
+constexpr float kLeanSlack = 1e-3f;
 
 struct Bounds {
   Vec3 low;
@@ -96,6 +100,7 @@ void ShadowDrawing::Collect(const Camera& camera, ShadowMode mode) {
   mode_ = mode;
   floors_.clear();
   triangles_.clear();
+  rects_.clear();
   if (mode == ShadowMode::Off) return;
   const std::vector<Ref<Shape>>& shapes = Shape::Shown();
   for (const Ref<Shape>& shown : shapes) {
@@ -129,10 +134,7 @@ void ShadowDrawing::Collect(const Camera& camera, ShadowMode mode) {
     const Floor* under = nullptr;
     for (const Floor& floor : floors_) {
       if (floor.middle.y > foot + kFootSlack || (under && floor.middle.y <= under->middle.y)) continue;
-      const Vec3 off = Flat(middle - floor.middle);
-      const float alongX = Vec3::Dot(off, floor.halfX) / std::max(Vec3::Dot(floor.halfX, floor.halfX), 1e-6f);
-      const float alongZ = Vec3::Dot(off, floor.halfZ) / std::max(Vec3::Dot(floor.halfZ, floor.halfZ), 1e-6f);
-      if (std::abs(alongX) <= 1.0f && std::abs(alongZ) <= 1.0f) under = &floor;
+      if (Covers(floor, middle)) under = &floor;
     }
     if (!under) continue;
     const float fade = 1.0f - std::max(0.0f, foot - under->middle.y) / kFadeRise;
@@ -141,6 +143,10 @@ void ShadowDrawing::Collect(const Camera& camera, ShadowMode mode) {
 
     const Vec3 centre{middle.x, under->middle.y + kLift, middle.z};
     const float reach = mode == ShadowMode::Hard ? kHardReach : kSoftRim;
+    const float radius = halfX.Magnitude();
+    const bool round = std::abs(halfZ.Magnitude() - radius) <= kRoundSlack * radius &&
+                       std::abs(Vec3::Dot(halfX, halfZ)) <= kRoundSlack * radius * radius;
+    if (round && AddAlongScreen(camera, *under, centre, radius * reach, alpha)) continue;
     const Vec3 alongX = halfX * reach, alongZ = halfZ * reach;
     AddOnFloor(camera, *under,
                {{{centre - alongX - alongZ, {0, 0}},
@@ -149,6 +155,36 @@ void ShadowDrawing::Collect(const Camera& camera, ShadowMode mode) {
                  {centre - alongX + alongZ, {0, 1}}}},
                alpha);
   }
+}
+
+bool ShadowDrawing::Covers(const Floor& floor, Vec3 point) {
+  const Vec3 off = Flat(point - floor.middle);
+  const float alongX = Vec3::Dot(off, floor.halfX) / std::max(Vec3::Dot(floor.halfX, floor.halfX), 1e-6f);
+  const float alongZ = Vec3::Dot(off, floor.halfZ) / std::max(Vec3::Dot(floor.halfZ, floor.halfZ), 1e-6f);
+  return std::abs(alongX) <= 1.0f && std::abs(alongZ) <= 1.0f;
+}
+
+bool ShadowDrawing::AddAlongScreen(const Camera& camera, const Floor& floor, Vec3 centre, float radius, float alpha) {
+  const Quat eye = camera.sceneObject().rotation();
+  const Vec3 right = eye * Vec3::Right();
+  if (std::abs(right.y) > kLeanSlack) return false;
+  Vec3 ahead = Flat(eye * Vec3::Forward());
+  // Looking straight down, the screen's up is ahead on the floor.
+  if (ahead.SqrMagnitude() < 1e-6f) ahead = Flat(eye * Vec3::Up());
+  const Vec3 across = Flat(right).Normalized() * radius, along = ahead.Normalized() * radius;
+  for (const Vec3 corner : {centre - across - along, centre + across - along, centre + across + along,
+                            centre - across + along}) {
+    if (!Covers(floor, corner)) return false;
+  }
+  const Vec3 left = camera.WorldToScreen(centre - across), rightmost = camera.WorldToScreen(centre + across);
+  const Vec3 front = camera.WorldToScreen(centre - along), back = camera.WorldToScreen(centre + along);
+  const float nearPlane = camera.nearPlane();
+  if (left.z < nearPlane || rightmost.z < nearPlane || front.z < nearPlane || back.z < nearPlane) return false;
+  const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+  const Vec2 low{left.x, height - back.y}, high{rightmost.x, height - front.y};
+  if (high.x <= low.x || high.y <= low.y) return false;
+  if (high.x >= 0.0f && low.x <= width && high.y >= 0.0f && low.y <= height) rects_.push_back({low, high, alpha});
+  return true;
 }
 
 void ShadowDrawing::AddOnFloor(const Camera& camera, const Floor& floor, const std::array<ShadePoint, 4>& corners,

@@ -7,7 +7,9 @@
 // tubes (raised slides) cast none, nor do shadows wholly off the screen. Each shadow is its mode's
 // picture (a round blob, black with the opacity of Opacity) laid over the footprint's rectangle and cut
 // at the floor's edges: textured triangles in screen pixels from the top left, each with the shadow's
-// opacity, to be drawn over the floor and under the rest.
+// opacity, to be drawn over the floor and under the rest. A round shadow wholly on its floor, seen by a
+// camera that does not lean sideways, lies along the screen's axes and is the picture stretched over a
+// screen rectangle instead, which backends fill much faster.
 
 #include <array>
 #include <vector>
@@ -27,6 +29,13 @@ struct ShadowTriangle {
   float alpha;
 };
 
+// The picture over a screen rectangle (pixels from the top left) with the shadow's opacity.
+struct ShadowRect {
+  Vec2 low;
+  Vec2 high;
+  float alpha;
+};
+
 // A shadow's corner on the floor, in the world, with its place in the picture.
 struct ShadePoint {
   Vec3 at;
@@ -38,6 +47,7 @@ class ShadowDrawing {
   // The shadows in the camera's view, replacing the last ones; none when the mode is Off.
   void Collect(const Camera& camera, ShadowMode mode);
   const std::vector<ShadowTriangle>& triangles() const { return triangles_; }
+  const std::vector<ShadowRect>& rects() const { return rects_; }
   // The mode of the last collected shadows.
   ShadowMode mode() const { return mode_; }
 
@@ -54,12 +64,17 @@ class ShadowDrawing {
     Vec3 halfX;
     Vec3 halfZ;
   };
+  static bool Covers(const Floor& floor, Vec3 point);
+  // The round shadow as a screen rectangle, when it lies along the screen's axes and wholly on the floor;
+  // whether it did.
+  bool AddAlongScreen(const Camera& camera, const Floor& floor, Vec3 centre, float radius, float alpha);
   // The picture over the rectangle, as far as it lies on the floor, before the camera and on the screen.
   void AddOnFloor(const Camera& camera, const Floor& floor, const std::array<ShadePoint, 4>& corners, float alpha);
 
   ShadowMode mode_ = ShadowMode::Off;
   std::vector<Floor> floors_;
   std::vector<ShadowTriangle> triangles_;
+  std::vector<ShadowRect> rects_;
 };
 
 }  // namespace engine

@@ -23,6 +23,18 @@ void Tint(SDL_Texture* texture, Color color) {
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
 }
 
+// Whether two triangles, a fan over four corners, cover a rectangle whose sides run along the screen's
+// axes; that rectangle.
+bool AlongTheAxes(const WorldTriangle& first, const WorldTriangle& second, SDL_FRect& rect) {
+  const Vec2 a = first.corners[0], b = first.corners[1], c = first.corners[2], d = second.corners[2];
+  if (!(second.corners[0] == a) || !(second.corners[1] == c)) return false;
+  const bool across = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+  const bool down = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+  if (!across && !down) return false;
+  rect = {std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y)};
+  return true;
+}
+
 bool ClearsToColour(const Camera& camera) {
   return camera.clearMode() == ClearMode::Sky || camera.clearMode() == ClearMode::Colour;
 }
@@ -92,7 +104,7 @@ void SdlRenderer::DrawWorld() {
   shadows_.Collect(*camera, DisplaySettings::shadowMode());
   const std::span<const WorldTriangle> world(world_.triangles());
   DrawTriangles(world.first(world_.floorCount()));
-  DrawShadows(shadows_.triangles(), shadows_.mode());
+  DrawShadows(shadows_.triangles(), shadows_.rects(), shadows_.mode());
   DrawTriangles(world.subspan(world_.floorCount()));
   if (scaled) scaled_.End();
 }
@@ -121,10 +133,18 @@ SDL_Texture* SdlRenderer::ShadowPicture(ShadowMode mode) {
   return picture.get();
 }
 
-void SdlRenderer::DrawShadows(std::span<const ShadowTriangle> shadows, ShadowMode mode) {
-  if (shadows.empty()) return;
+void SdlRenderer::DrawShadows(std::span<const ShadowTriangle> shadows, std::span<const ShadowRect> rects,
+                              ShadowMode mode) {
+  if (shadows.empty() && rects.empty()) return;
   SDL_Texture* picture = ShadowPicture(mode);
   if (!picture) return;
+  for (const ShadowRect& rect : rects) {
+    const SDL_FRect target{rect.low.x, rect.low.y, rect.high.x - rect.low.x, rect.high.y - rect.low.y};
+    SDL_SetTextureAlphaMod(picture, Channel(rect.alpha));
+    SDL_RenderCopyF(&renderer_, picture, nullptr, &target);
+  }
+  SDL_SetTextureAlphaMod(picture, 255);
+  if (shadows.empty()) return;
   vertices_.clear();
   for (const ShadowTriangle& shadow : shadows) {
     const SDL_Color shade{255, 255, 255, Channel(shadow.alpha)};
@@ -141,6 +161,18 @@ std::size_t SdlRenderer::DrawRun(std::span<const WorldTriangle> triangles, std::
   SDL_Texture* texture = sprite ? sprites_.Find(*sprite) : nullptr;
   // Opaque runs are copied without blending, which the software renderer fills much faster.
   const bool opaque = triangles[first].color.a >= 1.0f;
+  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (texture) {
+    Tint(texture, {1.0f, 1.0f, 1.0f, 1.0f});
+    SDL_SetTextureBlendMode(texture, blend);
+  }
+  SDL_SetRenderDrawBlendMode(&renderer_, blend);
+  const auto flush = [&] {
+    if (!vertices_.empty()) {
+      SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    }
+    vertices_.clear();
+  };
   vertices_.clear();
   std::size_t end = first;
   for (; end < triangles.size() && triangles[end].texture == sprite && (triangles[end].color.a >= 1.0f) == opaque;
@@ -148,18 +180,23 @@ std::size_t SdlRenderer::DrawRun(std::span<const WorldTriangle> triangles, std::
     const WorldTriangle& triangle = triangles[end];
     const SDL_Color color{Channel(triangle.color.r), Channel(triangle.color.g), Channel(triangle.color.b),
                           Channel(triangle.color.a)};
+    // A plain rectangle along the screen's axes (a floor filling the screen) is filled as one, which the
+    // software renderer does several times faster than as triangles.
+    SDL_FRect rect;
+    if (!sprite && end + 1 < triangles.size() && !triangles[end + 1].texture &&
+        triangles[end + 1].color == triangle.color && AlongTheAxes(triangle, triangles[end + 1], rect)) {
+      flush();
+      SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRectF(&renderer_, &rect);
+      ++end;
+      continue;
+    }
     for (int k = 0; k < 3; ++k) {
       vertices_.push_back({{triangle.corners[k].x, triangle.corners[k].y}, color,
                            {triangle.uvs[k].x, triangle.uvs[k].y}});
     }
   }
-  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  if (texture) {
-    Tint(texture, {1.0f, 1.0f, 1.0f, 1.0f});
-    SDL_SetTextureBlendMode(texture, blend);
-  }
-  SDL_SetRenderDrawBlendMode(&renderer_, blend);
-  SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  flush();
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return end;

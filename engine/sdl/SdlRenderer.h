@@ -46,7 +46,7 @@ class SdlRenderer final : public Renderer {
 
  private:
   void DrawTriangles(std::span<const WorldTriangle> triangles);
-  void DrawShadows(std::span<const ShadowTriangle> shadows, ShadowMode mode);
+  void DrawShadows(std::span<const ShadowTriangle> shadows, std::span<const ShadowRect> rects, ShadowMode mode);
   // The mode's shadow picture, made on first use; null when SDL cannot make it.
   SDL_Texture* ShadowPicture(ShadowMode mode);
   // The triangles from `first` up to the next of another texture; the index after them.
