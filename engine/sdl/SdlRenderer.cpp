@@ -46,7 +46,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, int logicalWidth, int logicalHe
       logicalHeight_(logicalHeight),
       sprites_(renderer),
       texts_(renderer, std::move(fontPath)),
-      scaled_(renderer) {
+      scaled_(renderer),
+      pictures_(renderer) {
   SDL_RenderSetLogicalSize(&renderer_, logicalWidth, logicalHeight);
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   ImmediateGui::SetTextMeasure([this](std::string_view text, const GuiStyle& style) {
@@ -138,7 +139,22 @@ void SdlRenderer::DrawShadows(std::span<const ShadowTriangle> shadows, std::span
   if (shadows.empty() && rects.empty()) return;
   SDL_Texture* picture = ShadowPicture(mode);
   if (!picture) return;
+  float scaleX = 1.0f, scaleY = 1.0f;
+  SDL_RenderGetScale(&renderer_, &scaleX, &scaleY);
   for (const ShadowRect& rect : rects) {
+    // In whole output pixels, so that a picture of that size is copied as it is.
+    const long left = std::lround(rect.low.x * scaleX), top = std::lround(rect.low.y * scaleY);
+    const int width = static_cast<int>(std::lround(rect.high.x * scaleX) - left);
+    const int height = static_cast<int>(std::lround(rect.high.y * scaleY) - top);
+    // Opacity in steps of four, so that shadows fading together share pictures.
+    const Uint8 alpha = static_cast<Uint8>(Channel(rect.alpha) & ~3);
+    if (SDL_Texture* exact = pictures_.Get(mode, width, height, alpha)) {
+      // A quarter pixel in, so that SDL's rounding lands on the intended pixels.
+      const SDL_FRect target{(static_cast<float>(left) + 0.25f) / scaleX, (static_cast<float>(top) + 0.25f) / scaleY,
+                             (static_cast<float>(width) + 0.25f) / scaleX, (static_cast<float>(height) + 0.25f) / scaleY};
+      SDL_RenderCopyF(&renderer_, exact, nullptr, &target);
+      continue;
+    }
     const SDL_FRect target{rect.low.x, rect.low.y, rect.high.x - rect.low.x, rect.high.y - rect.low.y};
     SDL_SetTextureAlphaMod(picture, Channel(rect.alpha));
     SDL_RenderCopyF(&renderer_, picture, nullptr, &target);
@@ -218,6 +234,7 @@ void SdlRenderer::DrawCanvas(const Canvas& canvas) {
 void SdlRenderer::EndFrame() {
   SDL_RenderPresent(&renderer_);
   texts_.EndFrame();
+  pictures_.EndFrame();
 }
 
 void SdlRenderer::DrawImage(const Image& image, const WidgetDraw& widget) {

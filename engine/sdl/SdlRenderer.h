@@ -6,7 +6,7 @@
 // centred in their rectangle; raw images as the UV part of their texture's image file (else their colour)
 // tinted by their colour. Everything is faded by the canvas groups over it. Immediate-mode labels come
 // last, aligned and clipped in their rectangle; the renderer measures their texts while it lives.
-// The display settings' shadows lie over the floor, and a world camera that follows the render scale is
+// The display settings' shadows lie over the floor (round ones as pictures of their exact size), and a world camera that follows the render scale is
 // drawn at that share of the resolution and stretched to the screen.
 
 #include <SDL.h>
@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ShadowDrawing.h"
 #include "engine/render/WorldDrawing.h"
+#include "engine/sdl/SdlShadowPictures.h"
 #include "engine/sdl/SdlSpriteTextures.h"
 #include "engine/sdl/ScaledTarget.h"
 #include "engine/sdl/SdlTextCache.h"
@@ -69,6 +70,7 @@ class SdlRenderer final : public Renderer {
   WorldDrawing world_;
   ShadowDrawing shadows_;
   ScaledTarget scaled_;
+  SdlShadowPictures pictures_;
   std::vector<SDL_Vertex> vertices_;
   SdlHandle<SDL_Texture> hardShadow_;
   SdlHandle<SDL_Texture> softShadow_;
