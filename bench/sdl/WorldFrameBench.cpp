@@ -9,6 +9,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/render/DisplaySettings.h"
 #include "engine/render/Shape.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -62,12 +63,14 @@ void BuildPark(int visitors) {
 }
 
 // One world frame of the park drawn by the windowed renderer through SDL's software renderer into a
-// surface of the window's size (405 x 720, the logical screen scaled down).
+// surface of the window's size (405 x 720, the logical screen scaled down); by visitors and shadow mode
+// (hard and soft, the high quality level's, or off).
 void BM_WorldFrame_SoftwareWindowSize(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
   engine::Scene::Reset();
   engine::Screen::Reset();
   BuildPark(static_cast<int>(state.range(0)));
+  engine::DisplaySettings::SetShadowMode(static_cast<engine::ShadowMode>(state.range(1)));
   engine::SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 405, 720, 32, SDL_PIXELFORMAT_RGBA32));
   engine::SdlHandle<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
   if (!target) {
@@ -80,8 +83,11 @@ void BM_WorldFrame_SoftwareWindowSize(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   drawer.reset();
+  engine::DisplaySettings::Reset();
   engine::Scene::Reset();
 }
-BENCHMARK(BM_WorldFrame_SoftwareWindowSize)->Arg(50)->Arg(150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldFrame_SoftwareWindowSize)
+    ->ArgsProduct({{50, 150}, {static_cast<int>(engine::ShadowMode::HardAndSoft), static_cast<int>(engine::ShadowMode::Off)}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,6 +23,18 @@ void Tint(SDL_Texture* texture, Color color) {
   SDL_SetTextureAlphaMod(texture, Channel(color.a));
 }
 
+// Whether two triangles, a fan over four corners, cover a rectangle whose sides run along the screen's
+// axes; that rectangle.
+bool AlongTheAxes(const WorldTriangle& first, const WorldTriangle& second, SDL_FRect& rect) {
+  const Vec2 a = first.corners[0], b = first.corners[1], c = first.corners[2], d = second.corners[2];
+  if (!(second.corners[0] == a) || !(second.corners[1] == c)) return false;
+  const bool across = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+  const bool down = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+  if (!across && !down) return false;
+  rect = {std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y)};
+  return true;
+}
+
 bool ClearsToColour(const Camera& camera) {
   return camera.clearMode() == ClearMode::Sky || camera.clearMode() == ClearMode::Colour;
 }
@@ -34,7 +46,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, int logicalWidth, int logicalHe
       logicalHeight_(logicalHeight),
       sprites_(renderer),
       texts_(renderer, std::move(fontPath)),
-      scaled_(renderer) {
+      scaled_(renderer),
+      pictures_(renderer) {
   SDL_RenderSetLogicalSize(&renderer_, logicalWidth, logicalHeight);
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   ImmediateGui::SetTextMeasure([this](std::string_view text, const GuiStyle& style) {
@@ -92,7 +105,7 @@ void SdlRenderer::DrawWorld() {
   shadows_.Collect(*camera, DisplaySettings::shadowMode());
   const std::span<const WorldTriangle> world(world_.triangles());
   DrawTriangles(world.first(world_.floorCount()));
-  DrawShadows(shadows_.triangles());
+  DrawShadows(shadows_.triangles(), shadows_.rects(), shadows_.mode());
   DrawTriangles(world.subspan(world_.floorCount()));
   if (scaled) scaled_.End();
 }
@@ -101,16 +114,62 @@ void SdlRenderer::DrawTriangles(std::span<const WorldTriangle> triangles) {
   for (std::size_t first = 0; first < triangles.size();) first = DrawRun(triangles, first);
 }
 
-void SdlRenderer::DrawShadows(std::span<const ShadowTriangle> shadows) {
+SDL_Texture* SdlRenderer::ShadowPicture(ShadowMode mode) {
+  SdlHandle<SDL_Texture>& picture = mode == ShadowMode::Hard ? hardShadow_ : softShadow_;
+  if (picture) return picture.get();
+  constexpr int kSize = ShadowDrawing::kPictureSize;
+  picture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize));
+  if (!picture) return nullptr;
+  std::vector<Uint32> pixels(static_cast<std::size_t>(kSize) * kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f) * (2.0f / kSize) - 1.0f;
+      const float dy = (static_cast<float>(y) + 0.5f) * (2.0f / kSize) - 1.0f;
+      const Uint32 alpha = Channel(ShadowDrawing::Opacity(mode, std::sqrt(dx * dx + dy * dy)));
+      pixels[static_cast<std::size_t>(y * kSize + x)] = alpha << 24;
+    }
+  }
+  SDL_UpdateTexture(picture.get(), nullptr, pixels.data(), kSize * static_cast<int>(sizeof(Uint32)));
+  SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+  return picture.get();
+}
+
+void SdlRenderer::DrawShadows(std::span<const ShadowTriangle> shadows, std::span<const ShadowRect> rects,
+                              ShadowMode mode) {
+  if (shadows.empty() && rects.empty()) return;
+  SDL_Texture* picture = ShadowPicture(mode);
+  if (!picture) return;
+  float scaleX = 1.0f, scaleY = 1.0f;
+  SDL_RenderGetScale(&renderer_, &scaleX, &scaleY);
+  for (const ShadowRect& rect : rects) {
+    // In whole output pixels, so that a picture of that size is copied as it is.
+    const long left = std::lround(rect.low.x * scaleX), top = std::lround(rect.low.y * scaleY);
+    const int width = static_cast<int>(std::lround(rect.high.x * scaleX) - left);
+    const int height = static_cast<int>(std::lround(rect.high.y * scaleY) - top);
+    // Opacity in steps of four, so that shadows fading together share pictures.
+    const Uint8 alpha = static_cast<Uint8>(Channel(rect.alpha) & ~3);
+    if (SDL_Texture* exact = pictures_.Get(mode, width, height, alpha)) {
+      // A quarter pixel in, so that SDL's rounding lands on the intended pixels.
+      const SDL_FRect target{(static_cast<float>(left) + 0.25f) / scaleX, (static_cast<float>(top) + 0.25f) / scaleY,
+                             (static_cast<float>(width) + 0.25f) / scaleX, (static_cast<float>(height) + 0.25f) / scaleY};
+      SDL_RenderCopyF(&renderer_, exact, nullptr, &target);
+      continue;
+    }
+    const SDL_FRect target{rect.low.x, rect.low.y, rect.high.x - rect.low.x, rect.high.y - rect.low.y};
+    SDL_SetTextureAlphaMod(picture, Channel(rect.alpha));
+    SDL_RenderCopyF(&renderer_, picture, nullptr, &target);
+  }
+  SDL_SetTextureAlphaMod(picture, 255);
   if (shadows.empty()) return;
   vertices_.clear();
   for (const ShadowTriangle& shadow : shadows) {
+    const SDL_Color shade{255, 255, 255, Channel(shadow.alpha)};
     for (int k = 0; k < 3; ++k) {
-      vertices_.push_back({{shadow.corners[k].x, shadow.corners[k].y}, {0, 0, 0, Channel(shadow.alphas[k])}, {0, 0}});
+      vertices_.push_back({{shadow.corners[k].x, shadow.corners[k].y}, shade, {shadow.uvs[k].x, shadow.uvs[k].y}});
     }
   }
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  SDL_RenderGeometry(&renderer_, picture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 std::size_t SdlRenderer::DrawRun(std::span<const WorldTriangle> triangles, std::size_t first) {
@@ -118,6 +177,18 @@ std::size_t SdlRenderer::DrawRun(std::span<const WorldTriangle> triangles, std::
   SDL_Texture* texture = sprite ? sprites_.Find(*sprite) : nullptr;
   // Opaque runs are copied without blending, which the software renderer fills much faster.
   const bool opaque = triangles[first].color.a >= 1.0f;
+  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (texture) {
+    Tint(texture, {1.0f, 1.0f, 1.0f, 1.0f});
+    SDL_SetTextureBlendMode(texture, blend);
+  }
+  SDL_SetRenderDrawBlendMode(&renderer_, blend);
+  const auto flush = [&] {
+    if (!vertices_.empty()) {
+      SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    }
+    vertices_.clear();
+  };
   vertices_.clear();
   std::size_t end = first;
   for (; end < triangles.size() && triangles[end].texture == sprite && (triangles[end].color.a >= 1.0f) == opaque;
@@ -125,18 +196,23 @@ std::size_t SdlRenderer::DrawRun(std::span<const WorldTriangle> triangles, std::
     const WorldTriangle& triangle = triangles[end];
     const SDL_Color color{Channel(triangle.color.r), Channel(triangle.color.g), Channel(triangle.color.b),
                           Channel(triangle.color.a)};
+    // A plain rectangle along the screen's axes (a floor filling the screen) is filled as one, which the
+    // software renderer does several times faster than as triangles.
+    SDL_FRect rect;
+    if (!sprite && end + 1 < triangles.size() && !triangles[end + 1].texture &&
+        triangles[end + 1].color == triangle.color && AlongTheAxes(triangle, triangles[end + 1], rect)) {
+      flush();
+      SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRectF(&renderer_, &rect);
+      ++end;
+      continue;
+    }
     for (int k = 0; k < 3; ++k) {
       vertices_.push_back({{triangle.corners[k].x, triangle.corners[k].y}, color,
                            {triangle.uvs[k].x, triangle.uvs[k].y}});
     }
   }
-  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  if (texture) {
-    Tint(texture, {1.0f, 1.0f, 1.0f, 1.0f});
-    SDL_SetTextureBlendMode(texture, blend);
-  }
-  SDL_SetRenderDrawBlendMode(&renderer_, blend);
-  SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  flush();
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return end;
@@ -158,6 +234,7 @@ void SdlRenderer::DrawCanvas(const Canvas& canvas) {
 void SdlRenderer::EndFrame() {
   SDL_RenderPresent(&renderer_);
   texts_.EndFrame();
+  pictures_.EndFrame();
 }
 
 void SdlRenderer::DrawImage(const Image& image, const WidgetDraw& widget) {

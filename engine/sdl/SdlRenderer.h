@@ -6,7 +6,7 @@
 // centred in their rectangle; raw images as the UV part of their texture's image file (else their colour)
 // tinted by their colour. Everything is faded by the canvas groups over it. Immediate-mode labels come
 // last, aligned and clipped in their rectangle; the renderer measures their texts while it lives.
-// The display settings' shadows lie over the floor, and a world camera that follows the render scale is
+// The display settings' shadows lie over the floor (round ones as pictures of their exact size), and a world camera that follows the render scale is
 // drawn at that share of the resolution and stretched to the screen.
 
 #include <SDL.h>
@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ShadowDrawing.h"
 #include "engine/render/WorldDrawing.h"
+#include "engine/sdl/SdlShadowPictures.h"
 #include "engine/sdl/SdlSpriteTextures.h"
 #include "engine/sdl/ScaledTarget.h"
 #include "engine/sdl/SdlTextCache.h"
@@ -46,7 +47,9 @@ class SdlRenderer final : public Renderer {
 
  private:
   void DrawTriangles(std::span<const WorldTriangle> triangles);
-  void DrawShadows(std::span<const ShadowTriangle> shadows);
+  void DrawShadows(std::span<const ShadowTriangle> shadows, std::span<const ShadowRect> rects, ShadowMode mode);
+  // The mode's shadow picture, made on first use; null when SDL cannot make it.
+  SDL_Texture* ShadowPicture(ShadowMode mode);
   // The triangles from `first` up to the next of another texture; the index after them.
   std::size_t DrawRun(std::span<const WorldTriangle> triangles, std::size_t first);
   // A screen rectangle (from the bottom left) in SDL's space (from the top left).
@@ -67,7 +70,10 @@ class SdlRenderer final : public Renderer {
   WorldDrawing world_;
   ShadowDrawing shadows_;
   ScaledTarget scaled_;
+  SdlShadowPictures pictures_;
   std::vector<SDL_Vertex> vertices_;
+  SdlHandle<SDL_Texture> hardShadow_;
+  SdlHandle<SDL_Texture> softShadow_;
   float pixelScale_ = 1.0f;
   // This frame's clear already filled the logical screen with the world camera's background.
   bool backgroundCleared_ = false;

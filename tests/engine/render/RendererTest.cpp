@@ -215,7 +215,8 @@ TEST_F(RendererTest, EveryFrameRecordsWhatItsDrawingAndTheWholeFrameCost) {
   player.Step(0.02f);
   ASSERT_EQ(engine::FrameCosts::Newest(costs), 3u);
   EXPECT_GE(costs[0].frameMs, 5.0);
-  EXPECT_GE(costs[0].frameMs, costs[0].renderMs);
+  // From the last frame's start the whole frame holds that frame's drawing and this frame's tick.
+  EXPECT_GE(costs[0].frameMs, costs[1].renderMs + 2.0);
   engine::FrameCosts::Reset();
 }
 
