@@ -1,27 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "AllocationCounter.h"
-#include "engine/core/DataFolder.h"
-#include "engine/core/Log.h"
+#include "BenchGame.h"
 #include "engine/core/StaticResets.h"
 #include "engine/player/Player.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/resources/Resources.h"
 #include "park/model/FactoryDataMgr.h"
 #include "park/model/FactoryInfo.h"
 #include "park/scene/Factory.h"
 #include "park/scene/GameViewMgr.h"
-#include "shell/GameLaunch.h"
-#include "shell/StartupScene.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // The visitors and attendants the upgrade tasks of a park add.
 constexpr int kTaskVisitors = 6;
 constexpr int kTaskAttendants = 2;
@@ -31,16 +23,8 @@ constexpr int kTaskAttendants = 2;
 engine::Player& FullPark5() {
   static engine::Player player;
   static const bool booted = [] {
-    engine::Log::SetEnabled(false);
-    const fs::path data = fs::temp_directory_path() / "tidewell-bench-agents";
-    fs::remove_all(data);
-    fs::create_directories(data);
-    engine::DataFolder::Set(data);
-    engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR);
-    engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
-    engine::PrefStore::Current().SetInt("Fac_CurFacID", 5);
-    Tidewell::LoadStartupScene();
-    for (int frame = 0; frame < 600 && !Tidewell::GameLaunch::Instance()->inited; ++frame) player.Step(kFrame);
+    BootHeadlessGame(player, "tidewell-bench-agents",
+                     [] { engine::PrefStore::Current().SetInt("Fac_CurFacID", 5); });
     Tidewell::FactoryInfo& park = *Tidewell::FactoryDataMgr::Instance()->CurFactoryInfo();
     for (const auto& [type, block] : park.mProducerBlocks()) {
       if (!block->mIsUnlocked()) block->OnUnlock();
@@ -48,7 +32,7 @@ engine::Player& FullPark5() {
     }
     for (int i = 0; i < kTaskVisitors; ++i) park.OnSuccessGenRobot(Tidewell::RobotType::Customer, true);
     for (int i = 0; i < kTaskAttendants; ++i) park.OnSuccessGenRobot(Tidewell::RobotType::Cashier, true);
-    for (int frame = 0; frame < 120 * 60; ++frame) player.Step(kFrame);
+    for (int frame = 0; frame < 120 * 60; ++frame) player.Step(kBenchFrame);
     // The park's objects go while the registries they reach still stand, before the statics of exit.
     std::atexit([] { engine::StaticResets::ResetAll(); });
     return true;
@@ -68,7 +52,7 @@ void BM_FullPark5Frame(benchmark::State& state) {
   engine::Player& player = FullPark5();
   if (!ParkIsFull()) state.SkipWithError("park 5 is not full");
   const std::size_t before = HeapAllocationCount();
-  for (auto _ : state) player.Step(kFrame);
+  for (auto _ : state) player.Step(kBenchFrame);
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(HeapAllocationCount() - before) /
                                                       static_cast<double>(state.iterations()));
 }
@@ -79,7 +63,7 @@ void BM_FullPark5HeadlessHour(benchmark::State& state) {
   engine::Player& player = FullPark5();
   if (!ParkIsFull()) state.SkipWithError("park 5 is not full");
   for (auto _ : state) {
-    for (int frame = 0; frame < 3600 * 60; ++frame) player.Step(kFrame);
+    for (int frame = 0; frame < 3600 * 60; ++frame) player.Step(kBenchFrame);
   }
 }
 BENCHMARK(BM_FullPark5HeadlessHour)->Unit(benchmark::kSecond)->Iterations(1);

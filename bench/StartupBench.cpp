@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "engine/core/DataFolder.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "BenchGame.h"
 #include "engine/player/Player.h"
-#include "engine/prefs/PrefStore.h"
-#include "engine/resources/Resources.h"
 #include "shell/GameLaunch.h"
-#include "shell/StartupScene.h"
 
 namespace fs = std::filesystem;
 
@@ -50,17 +45,8 @@ BENCHMARK(BM_ProcessStartToReadyHeadless)->Unit(benchmark::kMillisecond)->UseRea
 engine::Player& BootedGame() {
   static engine::Player player;
   static const bool booted = [] {
-    engine::Log::SetEnabled(false);
-    // A fresh data folder, so the consent state the SDK bundle keeps there never lands in the working folder.
-    const fs::path data = fs::temp_directory_path() / "tidewell-bench-idle";
-    fs::remove_all(data);
-    fs::create_directories(data);
-    engine::DataFolder::Set(data);
-    engine::Resources::SetRoot(TIDEWELL_ASSETS_DIR);
-    engine::PrefStore::SetCurrent(engine::PrefStore::InMemory());
-    Tidewell::LoadStartupScene();
-    for (int frame = 0; frame < 600 && !Tidewell::GameLaunch::Instance()->inited; ++frame) player.Step(1.0f / 60.0f);
-    for (int frame = 0; frame < 60; ++frame) player.Step(1.0f / 60.0f);
+    BootHeadlessGame(player, "tidewell-bench-idle");
+    for (int frame = 0; frame < 60; ++frame) player.Step(kBenchFrame);
     return true;
   }();
   static_cast<void>(booted);
@@ -72,7 +58,7 @@ void BM_IdleFrameAfterReady(benchmark::State& state) {
   engine::Player& player = BootedGame();
   if (!Tidewell::GameLaunch::Instance()->inited) state.SkipWithError("start-up did not finish");
   const std::size_t before = HeapAllocationCount();
-  for (auto _ : state) player.Step(1.0f / 60.0f);
+  for (auto _ : state) player.Step(kBenchFrame);
   state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(HeapAllocationCount() - before) /
                                                      static_cast<double>(state.iterations()));
 }

@@ -434,6 +434,12 @@ bool ReadWhole(std::string_view text, I& value) {
 std::string Culture::Format(std::string_view pattern, std::span<const FormatArg> args) {
   std::string out;
   out.reserve(pattern.size() + 16 * args.size());
+  FormatInto(out, pattern, args);
+  return out;
+}
+
+void Culture::FormatInto(std::string& out, std::string_view pattern, std::span<const FormatArg> args) {
+  out.clear();
   std::size_t i = 0;
   while (i < pattern.size()) {
     const char c = pattern[i];
@@ -484,7 +490,6 @@ std::string Culture::Format(std::string_view pattern, std::span<const FormatArg>
     out += text;
     if (width < 0) out.append(pad, ' ');
   }
-  return out;
 }
 
 }  // namespace engine

@@ -106,6 +106,17 @@ class Culture {
       return Format(pattern, std::span<const FormatArg>(list));
     }
   }
+  // As Format, into out, which it replaces; a buffer kept for reuse allocates nothing once it is big enough.
+  static void FormatInto(std::string& out, std::string_view pattern, std::span<const FormatArg> args);
+  template <typename... T>
+  static void FormatInto(std::string& out, std::string_view pattern, const T&... args) {
+    if constexpr (sizeof...(T) == 0) {
+      FormatInto(out, pattern, std::span<const FormatArg>());
+    } else {
+      const FormatArg list[] = {FormatArg(args)...};
+      FormatInto(out, pattern, std::span<const FormatArg>(list));
+    }
+  }
 };
 
 }  // namespace engine

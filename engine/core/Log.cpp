@@ -17,6 +17,8 @@ struct LogState {
   bool stderrEnabled = true;
   bool enabled = true;
   std::unique_ptr<CappedFile> file;
+  std::string fileLine;
+  bool fileLineBusy = false;
 };
 
 LogState& State() {
@@ -60,13 +62,20 @@ std::string Escaped(std::string_view line) {
   return out;
 }
 
-// "yyyy-MM-dd HH:mm:ss.fff" of the local clock.
-std::string LocalStamp() {
+// Appends "yyyy-MM-dd HH:mm:ss.fff" of the local clock.
+void AppendLocalStamp(std::string& out) {
   const DateTime now = WallClock::NowLocal();
-  return Culture::FormatPadded(now.year, 4) + "-" + Culture::FormatPadded(now.month, 2) + "-" +
-         Culture::FormatPadded(now.day, 2) + " " + Culture::FormatPadded(now.hour, 2) + ":" +
-         Culture::FormatPadded(now.minute, 2) + ":" + Culture::FormatPadded(now.second, 2) + "." +
-         Culture::FormatPadded(now.millisecond, 3);
+  const auto padded = [&out](std::int64_t value, int digits, char after) {
+    out += Culture::FormatPadded(value, digits);
+    if (after != '\0') out += after;
+  };
+  padded(now.year, 4, '-');
+  padded(now.month, 2, '-');
+  padded(now.day, 2, ' ');
+  padded(now.hour, 2, ':');
+  padded(now.minute, 2, ':');
+  padded(now.second, 2, '.');
+  padded(now.millisecond, 3, '\0');
 }
 
 }  // namespace
@@ -98,13 +107,21 @@ void Log::Write(LogLevel level, std::string_view text) {
                  LogLevelName(level).data(), static_cast<int>(line.size()), line.data());
   }
   if (state.file) {
-    std::string fileLine = LocalStamp();
+    // Kept in the state, so that a line allocates nothing once the buffer is big enough; a line the file
+    // logs while it writes (a failed write) gets its own.
+    std::string nested;
+    const bool outer = !state.fileLineBusy;
+    std::string& fileLine = outer ? state.fileLine : nested;
+    state.fileLineBusy = true;
+    fileLine.clear();
+    AppendLocalStamp(fileLine);
     fileLine += " [";
     fileLine += LogLevelName(level);
     fileLine += "] ";
     fileLine += line;
     fileLine += '\n';
     state.file->Append(fileLine);
+    if (outer) state.fileLineBusy = false;
   }
   state.sinks.Run(level, line);
 }

@@ -16,13 +16,34 @@ class OrderedMap {
   using iterator = typename std::vector<value_type>::iterator;
   using const_iterator = typename std::vector<value_type>::const_iterator;
 
+  OrderedMap() = default;
+  // A copy has the entries, not the kept nodes.
+  OrderedMap(const OrderedMap& other) : items_(other.items_), index_(other.index_) {}
+  OrderedMap& operator=(const OrderedMap& other) {
+    if (this != &other) {
+      items_ = other.items_;
+      index_ = other.index_;
+    }
+    return *this;
+  }
+  OrderedMap(OrderedMap&&) noexcept = default;
+  OrderedMap& operator=(OrderedMap&&) noexcept = default;
+
   // Sets the value; a new key goes to the end, an existing one keeps its place.
   V& Set(const K& key, V value) {
     if (auto it = index_.find(key); it != index_.end()) {
       items_[it->second].second = std::move(value);
       return items_[it->second].second;
     }
-    index_.emplace(key, items_.size());
+    if (spareNodes_.empty()) {
+      index_.emplace(key, items_.size());
+    } else {
+      auto node = std::move(spareNodes_.back());
+      spareNodes_.pop_back();
+      node.key() = key;
+      node.mapped() = items_.size();
+      index_.insert(std::move(node));
+    }
     items_.emplace_back(key, std::move(value));
     return items_.back().second;
   }
@@ -54,7 +75,7 @@ class OrderedMap {
     auto it = index_.find(key);
     if (it == index_.end()) return false;
     const std::size_t pos = it->second;
-    index_.erase(it);
+    spareNodes_.push_back(index_.extract(it));
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(pos));
     for (auto& entry : index_) {
       if (entry.second > pos) --entry.second;
@@ -79,6 +100,8 @@ class OrderedMap {
  private:
   std::vector<value_type> items_;
   std::unordered_map<K, std::size_t, Hash> index_;
+  // The index nodes of removed keys, reused for new ones, so that a map that keeps its size allocates nothing.
+  std::vector<typename std::unordered_map<K, std::size_t, Hash>::node_type> spareNodes_;
 };
 
 }  // namespace engine

@@ -29,8 +29,10 @@ engine::SceneObject* ObjectPool::Get(std::string_view path, engine::SceneObject*
 
 engine::SceneObject* ObjectPool::Get(std::string_view folder, std::string_view name, engine::SceneObject* parent,
                                      bool isResetPos) {
-  const std::string path = std::string(folder) + "/" + std::string(name);
-  return GetGO(path, parent ? parent : poolTrans.Get(), isResetPos);
+  path_.assign(folder);
+  path_ += '/';
+  path_.append(name);
+  return GetGO(path_, parent ? parent : poolTrans.Get(), isResetPos);
 }
 
 engine::SceneObject* ObjectPool::GetGO(std::string_view path, engine::SceneObject* parent, bool isResetPos) {

@@ -73,7 +73,8 @@ class ObjectPool : public TQSingleton<ObjectPool> {
   engine::Ref<engine::SceneObject> poolTrans;
   // Every idle object, so that one given back twice is filed once; its nodes come from nodes_.
   std::pmr::unordered_map<const engine::SceneObject*, engine::Ref<engine::SceneObject>> idle_;
-  // Reused for the instance name of each request.
+  // Reused for the path, the instance name and the short name of each request.
+  std::string path_;
   std::string instanceName_;
   std::string shortName_;
 };

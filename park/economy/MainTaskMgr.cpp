@@ -50,8 +50,14 @@ std::vector<MainTaskInfo*> MainTaskMgr::TasksOfFacID(int facID) const {
 }
 
 MainTaskInfo* MainTaskMgr::FirstTaskOfFacID(int facID) const {
-  const std::vector<MainTaskInfo*> tasks = TasksOfFacID(facID);
-  return tasks.empty() ? nullptr : tasks.front();
+  const auto* list = mMainTaskInfos_.Find(facID);
+  if (!list) return nullptr;
+  // The cheapest unfinished task, the earliest of equals: the front of TasksOfFacID without building it.
+  MainTaskInfo* first = nullptr;
+  for (const auto& task : *list) {
+    if (!task->mIsFinished() && (!first || task->mRefTaskItem().Cost < first->mRefTaskItem().Cost)) first = task.get();
+  }
+  return first;
 }
 
 bool MainTaskMgr::IsFirstUnfinishedTask(int facID, int taskID) const {

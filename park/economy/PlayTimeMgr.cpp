@@ -30,7 +30,8 @@ void PlayTimeMgr::LogicUpdate() {
   mKeyPlaySecs->SetVal(total);
   mLGPlayTimeChange.mNewVal = total;
   Pebblekit::EventManager::Broadcast(mLGPlayTimeChange);
-  engine::Log::Info(engine::Culture::Format("Notify LGPlayTimeChange {0}", total));
+  engine::Culture::FormatInto(mStepLine, "Notify LGPlayTimeChange {0}", total);
+  engine::Log::Info(mStepLine);
 }
 
 int PlayTimeMgr::mPlayDays() {

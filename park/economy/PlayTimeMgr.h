@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "framework/prefs/DoubleCfgKey.h"
 #include "framework/prefs/LongCfgKey.h"
@@ -38,6 +39,8 @@ class PlayTimeMgr : public LogicSingleton<PlayTimeMgr> {
   std::unique_ptr<Pebblekit::DoubleCfgKey> mKeyPlaySecs;
   std::unique_ptr<Pebblekit::LongCfgKey> mKeyPlayStartTime;
   LGPlayTimeChange mLGPlayTimeChange{0.0, kStepSecs};
+  // The step's log line, kept so that a step allocates nothing.
+  std::string mStepLine;
   bool mIsFirstPlay = false;
 };
 

@@ -129,6 +129,7 @@ void Factory::LogicUpdate() {
   for (Cashier* cashier : mCashiers_) cashier->LogicUpdate();
   for (const auto& [type, block] : mProducerBlocks_) block->LogicUpdate();
   for (Passerby* passerby : mPasserbyList_) passerby->LogicUpdate();
+  for (const auto& [id, seat] : mProducers_) seat->LogicUpdate();
 }
 
 float Factory::SpeedMulti() const { return mFacInfo_ ? mFacInfo_->mSpeedMulti() : 1.0f; }
@@ -142,7 +143,8 @@ void Factory::CreateCustomers() {
   if (!blockA || !blockA->mIsUnlocked()) return;
   for (const auto& [id, record] : mFacInfo_->mRobots()) {
     if (record->mRobotType() != RobotType::Customer || !record->mIsUnlocked() || mCustomers_.Contains(id)) continue;
-    engine::Log::Info(engine::Culture::Format("robotInfo {0}", id));
+    engine::Culture::FormatInto(mSpawnLine, "robotInfo {0}", id);
+    engine::Log::Info(mSpawnLine);
     engine::SceneObject* object =
         ObjectPool::Instance().Get(ParkResPath("Agent"), record->Prefab(), mCustomerBornPoint.Get(), true);
     Customer* customer = object ? object->GetComponent<Customer>() : nullptr;
@@ -225,18 +227,20 @@ Counter* Factory::GetCounterForCustomer() const {
 Producer* Factory::GetProducerForCustomer(ProducerType producerType) const {
   ProducerBlockInfo* block = mFacInfo_ ? mFacInfo_->BlockOfType(producerType) : nullptr;
   if (!block || !block->mIsUnlocked()) return nullptr;
-  std::vector<std::pair<float, Producer*>>& candidates = mSeatCandidates;
-  candidates.clear();
+  // One draw per free seat in seat order; the lowest draw wins, the earliest of equals.
+  Producer* best = nullptr;
+  float bestDraw = 0.0f;
   for (const auto& [id, seat] : mProducers_) {
     const ProducerInfo* record = seat->mProducerInfo();
     if (record && record->mProducerType() == producerType && seat->IsCanPlay()) {
-      candidates.emplace_back(engine::Random::Range(0.0f, 1.0f), seat);
+      const float draw = engine::Random::Range(0.0f, 1.0f);
+      if (!best || draw < bestDraw) {
+        best = seat;
+        bestDraw = draw;
+      }
     }
   }
-  if (candidates.empty()) return nullptr;
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  return candidates.front().second;
+  return best;
 }
 
 Producer* Factory::GetProducerForCashier() const {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
@@ -161,9 +162,10 @@ class Factory : public engine::Component, public IFlyTxtParent {
   std::optional<PointUsage> mPasserbyIdlePosDic;
   std::vector<Deferred> mDeferred;
   std::vector<Deferred> mDeferredRunning;
-  // Scratch lists of the seat queries, kept so that a query allocates nothing.
-  mutable std::vector<std::pair<float, Producer*>> mSeatCandidates;
+  // Scratch list of the seat queries, kept so that a query allocates nothing.
   mutable std::vector<Producer*> mWaitingSeats;
+  // The spawn's log line, kept so that a spawn allocates nothing.
+  std::string mSpawnLine;
 };
 
 inline const engine::ComponentRegistrar<Factory> registerFactory;

@@ -55,7 +55,7 @@ void Producer::SetData(Factory& factory, ProducerInfo& producerInfo) {
 }
 
 void Producer::ClearData() {
-  StopAllRoutines();
+  StopCar();
   mFactory_ = nullptr;
   mProducerInfo_ = nullptr;
   mCustomer = nullptr;
@@ -65,7 +65,7 @@ void Producer::ClearData() {
 }
 
 void Producer::ResetForRebuild() {
-  StopAllRoutines();
+  StopCar();
   mCustomer = nullptr;
   mCashier = nullptr;
   if (engine::SceneObject* car = mPlayItem.Get(); car && mCarFirstPos) car->SetPosition(*mCarFirstPos);
@@ -135,42 +135,85 @@ bool Producer::mIsCarReady() const {
 }
 
 void Producer::CarBack() {
-  StopRoutine(mCarRoutine);
-  mCarRoutine = StartRoutine(CarBackRoutine());
+  StopCar();
+  engine::SceneObject* car = mPlayItem.Get();
+  const engine::SceneObject* target = mCarTargetPoint.Get();
+  if (!car || !target || !sceneObject().IsActiveInTree()) return;
+  car->SetPosition(target->position());
+  BeginCarRun(CarRun::Back);
 }
 
 void Producer::CarStart(std::function<void()> arrived) {
-  StopRoutine(mCarRoutine);
-  mCarRoutine = StartRoutine(CarStartRoutine(std::move(arrived)));
-}
-
-engine::Routine Producer::CarBackRoutine() {
+  StopCar();
   engine::SceneObject* car = mPlayItem.Get();
-  const engine::SceneObject* target = mCarTargetPoint.Get();
-  if (!car || !target) co_return;
-  car->SetPosition(target->position());
-  if (const engine::SceneObject* mid = mCarMidTargetPoint.Get()) co_await MoveCar(mid->position(), 0.2f, 2.0f);
-  co_await MoveCar(mCarInitPos, 0.2f, 2.0f);
-  // Stopped on the boarding position, so that the car is ready whatever the speed did meanwhile.
-  if (engine::SceneObject* parked = mPlayItem.Get()) parked->SetPosition(mCarInitPos);
-}
-
-engine::Routine Producer::CarStartRoutine(std::function<void()> arrived) {
-  engine::SceneObject* car = mPlayItem.Get();
-  const engine::SceneObject* target = mCarTargetPoint.Get();
-  if (!car || !target) co_return;
+  if (!car || !mCarTargetPoint.Get() || !sceneObject().IsActiveInTree()) return;
   car->SetPosition(mCarInitPos);
-  if (const engine::SceneObject* mid = mCarMidTargetPoint.Get()) co_await MoveCar(mid->position(), 0.1f, 1.0f);
-  co_await MoveCar(target->position(), 0.1f, 1.0f);
-  if (arrived) arrived();
+  mCarArrived = std::move(arrived);
+  BeginCarRun(CarRun::Start);
 }
 
-engine::Routine Producer::MoveCar(engine::Vec3 target, float reach, float stepScale) {
-  while (engine::SceneObject* car = mPlayItem.Get()) {
-    if (engine::Vec3::Distance(car->position(), target) <= SpeedMulti() * reach) co_return;
-    car->SetPosition(engine::Vec3::MoveTowards(car->position(), target, stepScale * mCarMoveSpeed()));
-    co_await engine::NextFrame{};
+void Producer::LogicUpdate() {
+  if (mCarRun != CarRun::None && mCarStepFrame != engine::Time::frameIndex()) StepCar();
+}
+
+void Producer::StopCar() {
+  mCarRun = CarRun::None;
+  mCarArrived = nullptr;
+}
+
+void Producer::BeginCarRun(CarRun run) {
+  mCarRun = run;
+  if (const engine::SceneObject* mid = mCarMidTargetPoint.Get()) {
+    mCarLeg = CarLeg::Mid;
+    mCarLegTarget = mid->position();
+  } else if (const std::optional<engine::Vec3> end = CarEndTarget()) {
+    mCarLeg = CarLeg::End;
+    mCarLegTarget = *end;
+  } else {
+    EndCarRun();
+    return;
   }
+  StepCar();
+}
+
+std::optional<engine::Vec3> Producer::CarEndTarget() const {
+  if (mCarRun == CarRun::Back) return mCarInitPos;
+  if (const engine::SceneObject* target = mCarTargetPoint.Get()) return target->position();
+  return std::nullopt;
+}
+
+void Producer::StepCar() {
+  mCarStepFrame = engine::Time::frameIndex();
+  const bool back = mCarRun == CarRun::Back;
+  const float reach = back ? 0.2f : 0.1f;
+  const float stepScale = back ? 2.0f : 1.0f;
+  while (mCarRun != CarRun::None) {
+    engine::SceneObject* car = mPlayItem.Get();
+    if (car && engine::Vec3::Distance(car->position(), mCarLegTarget) > SpeedMulti() * reach) {
+      car->SetPosition(engine::Vec3::MoveTowards(car->position(), mCarLegTarget, stepScale * mCarMoveSpeed()));
+      return;
+    }
+    const std::optional<engine::Vec3> end = mCarLeg == CarLeg::Mid ? CarEndTarget() : std::nullopt;
+    if (!end) {
+      EndCarRun();
+      return;
+    }
+    mCarLeg = CarLeg::End;
+    mCarLegTarget = *end;
+  }
+}
+
+void Producer::EndCarRun() {
+  const CarRun run = mCarRun;
+  mCarRun = CarRun::None;
+  if (run == CarRun::Back) {
+    // Stopped on the boarding position, so that the car is ready whatever the speed did meanwhile.
+    if (engine::SceneObject* parked = mPlayItem.Get()) parked->SetPosition(mCarInitPos);
+    return;
+  }
+  const std::function<void()> arrived = std::move(mCarArrived);
+  mCarArrived = nullptr;
+  if (arrived) arrived();
 }
 
 void Producer::PlayOpenDoorAni() {

@@ -11,8 +11,6 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Spline.h"
 #include "engine/math/Vec3.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TemplateFields.h"
@@ -88,6 +86,8 @@ class Producer : public engine::Component {
   void CarBack();
   // The car runs from its boarding position to the far end; arrived runs there (the visitor gets off).
   void CarStart(std::function<void()> arrived);
+  // The seat's frame step, after its agents': moves a running car once a frame.
+  void LogicUpdate();
 
   void PlayOpenDoorAni();
   void PlayWaterVfx();
@@ -101,20 +101,36 @@ class Producer : public engine::Component {
   Customer* mCustomer = nullptr;
   Cashier* mCashier = nullptr;
 
+ protected:
+  void OnDeactivated() override { StopCar(); }
+
  private:
   static constexpr float kDoorSpeed = 2.0f;
 
+  // A car run goes by the middle target point, when there is one, to its end.
+  enum class CarRun : std::uint8_t { None, Back, Start };
+  enum class CarLeg : std::uint8_t { Mid, End };
+
   float SpeedMulti() const;
-  engine::Routine CarBackRoutine();
-  engine::Routine CarStartRoutine(std::function<void()> arrived);
-  // Moves the car toward target by step each frame until it is within reach.
-  engine::Routine MoveCar(engine::Vec3 target, float reach, float stepScale);
+  void StopCar();
+  // Starts the leg toward the middle point, or the end leg when there is none.
+  void BeginCarRun(CarRun run);
+  // Moves the car toward its leg's target, going on to the next leg at once when within reach.
+  void StepCar();
+  // The end of the leg that follows the middle one; null when its target point is gone.
+  std::optional<engine::Vec3> CarEndTarget() const;
+  void EndCarRun();
 
   Factory* mFactory_ = nullptr;
   ProducerInfo* mProducerInfo_ = nullptr;
   // The car's boarding position at the seat's first set-up; a rebuild puts the car back there.
   std::optional<engine::Vec3> mCarFirstPos;
-  engine::RoutineHandle mCarRoutine;
+  CarRun mCarRun = CarRun::None;
+  CarLeg mCarLeg = CarLeg::End;
+  engine::Vec3 mCarLegTarget;
+  std::function<void()> mCarArrived;
+  // The frame of the car's last step: a run started in a frame moves once in it.
+  std::int64_t mCarStepFrame = -1;
   std::uint32_t mPoolGeneration_ = 0;
 };
 

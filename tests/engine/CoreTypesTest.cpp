@@ -66,6 +66,28 @@ TEST(OrderedMap, KeepsInsertionOrderAndPlaceOnReplace) {
   EXPECT_EQ(map.Find("a"), nullptr);
 }
 
+TEST(OrderedMap, KeysRemovedAndAddedAgainKeepOrderLookupsAndCopies) {
+  engine::OrderedMap<int, int> map;
+  for (int key = 0; key < 4; ++key) map.Set(key, key * 10);
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_TRUE(map.Remove(round));
+    map.Set(round + 10, round);
+  }
+  std::vector<int> keys;
+  for (const auto& [k, v] : map) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<int>{3, 10, 11, 12}));
+  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(*map.Find(keys[i]), map.At(i).second);
+  EXPECT_EQ(map.Find(0), nullptr);
+  const engine::OrderedMap<int, int> copy = map;
+  map.Remove(11);
+  map.Set(20, 5);
+  EXPECT_EQ(copy.Size(), 4u);
+  EXPECT_EQ(*copy.Find(11), 1);
+  EXPECT_EQ(copy.Find(20), nullptr);
+  EXPECT_EQ(*map.Find(20), 5);
+  EXPECT_EQ(map.At(3).first, 20);
+}
+
 TEST(Random, SameSeedSameSequenceAndRanges) {
   engine::Random::Seed(2199032);
   std::vector<int> first;

@@ -224,6 +224,18 @@ TEST(CultureTest, FormatFillsPlaceholdersWithDefaultTexts) {
   EXPECT_EQ(Culture::Format("no args"), "no args");
 }
 
+TEST(CultureTest, FormatIntoReplacesAReusedBufferWithoutGrowingIt) {
+  std::string line;
+  Culture::FormatInto(line, "robotInfo {0} of {1}", 123456, "a long enough park name");
+  EXPECT_EQ(line, "robotInfo 123456 of a long enough park name");
+  const std::size_t capacity = line.capacity();
+  const char* const buffer = line.data();
+  Culture::FormatInto(line, "robotInfo {0}", 7);
+  EXPECT_EQ(line, "robotInfo 7");
+  EXPECT_EQ(line.capacity(), capacity);
+  EXPECT_EQ(line.data(), buffer);
+}
+
 TEST(CultureTest, FormatCopiesStrayBracesAndBadPlaceholders) {
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"{{0}}", "{0}"},
