@@ -38,10 +38,9 @@ const SampledPath& Spline::Path() const {
   const Quat rotation = object.rotation();
   const Vec3 scale = object.worldScale();
   if (dirty_ || position != sampledPosition_ || rotation != sampledRotation_ || scale != sampledScale_) {
-    std::vector<Vec3> world;
-    world.reserve(points_.size());
-    for (const Vec3& point : points_) world.push_back(object.LocalToWorld(point));
-    path_ = SampledPath(world, type_, resolution_, closed_);
+    worldPoints_.clear();
+    for (const Vec3& point : points_) worldPoints_.push_back(object.LocalToWorld(point));
+    path_.Resample(worldPoints_, type_, resolution_, closed_);
     sampledPosition_ = position;
     sampledRotation_ = rotation;
     sampledScale_ = scale;

@@ -47,6 +47,8 @@ class Spline : public Component {
   int resolution_ = 10;
 
   mutable SampledPath path_;
+  // The points in world space at the last sampling, kept for the next.
+  mutable std::vector<Vec3> worldPoints_;
   mutable bool dirty_ = true;
   mutable Vec3 sampledPosition_;
   mutable Quat sampledRotation_;

@@ -124,14 +124,16 @@ void AppendPlain(std::string& out, const Decimal& d, int minInt, int minFrac, in
   }
 }
 
-// The general form: plain while the exponent is in [-5, threshold), else d.dddE+XX.
-std::string General(const Decimal& d, int threshold, char e) {
-  if (d.count == 0) return "0";
+// The general form: plain while the exponent is in [-5, threshold), else d.dddE+XX. At most 20 digits and
+// 4 leading zeros fit; returns the end of the text.
+char* WriteGeneral(char* buf, std::size_t size, const Decimal& d, int threshold, char e) {
+  char* p = buf;
+  if (d.count == 0) {
+    *p++ = '0';
+    return p;
+  }
   const int exponent = d.point - 1;
   const bool plain = exponent >= -4 && exponent < threshold;
-  // At most 20 digits and 4 leading zeros fit.
-  char buf[64];
-  char* p = buf;
   if (d.negative) *p++ = '-';
   if (plain) {
     if (d.point <= 0) {
@@ -147,7 +149,7 @@ std::string General(const Decimal& d, int threshold, char e) {
       *p++ = '.';
       p = std::copy_n(d.digits.data() + d.point, d.count - d.point, p);
     }
-    return std::string(buf, p);
+    return p;
   }
   *p++ = d.digits[0];
   if (d.count > 1) {
@@ -158,15 +160,26 @@ std::string General(const Decimal& d, int threshold, char e) {
   *p++ = exponent < 0 ? '-' : '+';
   const int magnitude = std::abs(exponent);
   if (magnitude < 10) *p++ = '0';
-  p = std::to_chars(p, buf + sizeof buf, magnitude).ptr;
-  return std::string(buf, p);
+  return std::to_chars(p, buf + size, magnitude).ptr;
+}
+
+std::string General(const Decimal& d, int threshold, char e) {
+  char buf[64];
+  return std::string(buf, WriteGeneral(buf, sizeof buf, d, threshold, e));
+}
+
+template <typename F>
+std::string_view WriteReal(std::span<char> out, F value, int significant) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  const char* end = WriteGeneral(out.data(), out.size(), FromReal(value, significant), significant, 'E');
+  return std::string_view(out.data(), static_cast<std::size_t>(end - out.data()));
 }
 
 template <typename F>
 std::string FormatReal(F value, int significant) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  return General(FromReal(value, significant), significant, 'E');
+  char buf[64];
+  return std::string(WriteReal(buf, value, significant));
 }
 
 std::string DefaultText(const FormatArg& arg) {
@@ -244,6 +257,8 @@ std::string FormatCustom(const FormatArg& arg, Decimal d, std::string_view spec)
 }  // namespace
 
 std::string Culture::FormatDouble(double value) { return FormatReal(value, 15); }
+
+std::string_view Culture::FormatDoubleIn(NumberText& buffer, double value) { return WriteReal(buffer, value, 15); }
 
 std::string Culture::FormatFloat(float value) { return FormatReal(value, 7); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Number and date text in the game's fixed "en-US" forms, independent of the machine's locale.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -52,6 +53,10 @@ class Culture {
   // rounded magnitude is in [1e-4, 1e15), else mantissa "E" sign and at least two exponent digits
   // (1.5E+20, 5E-05); -0 is "0"; "NaN", "Infinity", "-Infinity".
   static std::string FormatDouble(double value);
+  // Room for any text FormatDoubleIn writes.
+  using NumberText = std::array<char, 32>;
+  // FormatDouble into the caller's buffer, for values saved often: the text is a view of the buffer.
+  static std::string_view FormatDoubleIn(NumberText& buffer, double value);
   // The same for 32-bit floats with at most 7 significant digits, plain in [1e-4, 1e7) (1E+07).
   static std::string FormatFloat(float value);
   static std::string FormatInt(std::int64_t value);

@@ -77,9 +77,10 @@ class Delegate<R(Args...)> {
  public:
   Delegate() = default;
 
+  // A member function is called through its identity, which holds the target and the method, so binding
+  // one never allocates.
   template <typename T>
-  Delegate(T* target, R (T::*method)(Args...))
-      : fn_([target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); }) {
+  Delegate(T* target, R (T::*method)(Args...)) : call_(&CallMember<T, R (T::*)(Args...)>) {
     id_.target = target;
     id_.type = &typeid(T);
     id_.method = detail::MethodBytes(method);
@@ -87,8 +88,7 @@ class Delegate<R(Args...)> {
   }
 
   template <typename T>
-  Delegate(const T* target, R (T::*method)(Args...) const)
-      : fn_([target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); }) {
+  Delegate(const T* target, R (T::*method)(Args...) const) : call_(&CallMember<const T, R (T::*)(Args...) const>) {
     id_.target = target;
     id_.type = &typeid(T);
     id_.method = detail::MethodBytes(method);
@@ -118,19 +118,20 @@ class Delegate<R(Args...)> {
     tracked_ = true;
   }
 
-  explicit operator bool() const { return static_cast<bool>(fn_) && IsAlive(); }
+  explicit operator bool() const { return (call_ || fn_) && IsAlive(); }
   bool IsAlive() const { return !tracked_ || !life_.expired(); }
   const DelegateIdentity& Identity() const { return id_; }
 
   // Calls the target; a delegate whose target is gone, or an empty one, does nothing.
   R operator()(Args... args) const {
-    if (!fn_ || !IsAlive()) {
+    if ((!call_ && !fn_) || !IsAlive()) {
       if constexpr (std::is_void_v<R>) {
         return;
       } else {
         return R{};
       }
     }
+    if (call_) return call_(id_, std::forward<Args>(args)...);
     return fn_(std::forward<Args>(args)...);
   }
 
@@ -145,6 +146,15 @@ class Delegate<R(Args...)> {
     }
   }
 
+  template <typename T, typename M>
+  static R CallMember(const DelegateIdentity& id, Args... args) {
+    M method;
+    std::memcpy(&method, id.method.data(), sizeof(M));
+    T* target = static_cast<T*>(const_cast<void*>(id.target));
+    return (target->*method)(std::forward<Args>(args)...);
+  }
+
+  R (*call_)(const DelegateIdentity&, Args...) = nullptr;
   std::function<R(Args...)> fn_;
   DelegateIdentity id_;
   std::weak_ptr<const void> life_;

@@ -37,6 +37,8 @@ class OrderedMap {
     }
     if (spareNodes_.empty()) {
       index_.emplace(key, items_.size());
+      // Room to keep every node, so that a removal never allocates.
+      spareNodes_.reserve(index_.size());
     } else {
       auto node = std::move(spareNodes_.back());
       spareNodes_.pop_back();

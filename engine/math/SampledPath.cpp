@@ -15,24 +15,40 @@ Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
 
 }  // namespace
 
-SampledPath::SampledPath(const std::vector<Vec3>& knots, PathType type, int resolution, bool closed) {
-  if (knots.empty()) return;
-  std::vector<Vec3> ring = knots;
-  if (closed && knots.size() > 1) ring.push_back(knots.front());
-  const std::size_t count = ring.size();
+SampledPath::SampledPath(std::span<const Vec3> knots, PathType type, int resolution, bool closed) {
+  Resample(knots, type, resolution, closed);
+}
+
+SampledPath::SampledPath(Vec3 start, std::span<const Vec3> knots, PathType type, int resolution) {
+  Sample(knots.size() + 1, [&](std::size_t i) { return i == 0 ? start : knots[i - 1]; }, type, resolution, false);
+}
+
+void SampledPath::Resample(std::span<const Vec3> knots, PathType type, int resolution, bool closed) {
+  Sample(knots.size(), [&](std::size_t i) { return knots[i]; }, type, resolution, closed);
+}
+
+template <typename KnotAt>
+void SampledPath::Sample(std::size_t knotCount, const KnotAt& knotAt, PathType type, int resolution, bool closed) {
+  points_.clear();
+  lengths_.clear();
+  if (knotCount == 0) return;
+  // A closed path comes back to its first knot: one knot more round the ring.
+  const std::size_t count = closed && knotCount > 1 ? knotCount + 1 : knotCount;
+  const auto ring = [&](std::size_t i) { return knotAt(i % knotCount); };
   const int pieces = std::max(1, resolution);
-  points_.push_back(ring.front());
+  points_.reserve(type == PathType::Linear ? count : 1 + (count - 1) * static_cast<std::size_t>(pieces));
+  points_.push_back(ring(0));
   for (std::size_t i = 0; i + 1 < count; ++i) {
     if (type == PathType::Linear) {
-      points_.push_back(ring[i + 1]);
+      points_.push_back(ring(i + 1));
       continue;
     }
     // An open path lets its end knots stand in for the missing neighbours, so it starts and ends on its
     // knots; a closed one takes its neighbours round the ring.
-    const Vec3 p0 = i > 0 ? ring[i - 1] : (closed && count > 2 ? ring[count - 2] : ring[0]);
-    const Vec3 p3 = i + 2 < count ? ring[i + 2] : (closed && count > 2 ? ring[1] : ring[count - 1]);
+    const Vec3 p0 = i > 0 ? ring(i - 1) : (closed && count > 2 ? ring(count - 2) : ring(0));
+    const Vec3 p3 = i + 2 < count ? ring(i + 2) : (closed && count > 2 ? ring(1) : ring(count - 1));
     for (int k = 1; k <= pieces; ++k) {
-      points_.push_back(CatmullRom(p0, ring[i], ring[i + 1], p3, static_cast<float>(k) / static_cast<float>(pieces)));
+      points_.push_back(CatmullRom(p0, ring(i), ring(i + 1), p3, static_cast<float>(k) / static_cast<float>(pieces)));
     }
   }
   lengths_.reserve(points_.size());

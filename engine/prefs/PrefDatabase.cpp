@@ -369,10 +369,10 @@ bool PrefDatabase::Write(const PrefEntries& entries) {
 bool PrefDatabase::WriteChanges(const PrefEntries& entries) {
   if (entries.AllDeleted() && !Exec("DELETE FROM prefs")) return false;
   std::vector<std::pair<std::string_view, const PrefValue*>> rows;
-  for (const std::string& key : entries.ChangedKeys()) {
-    if (const PrefValue* value = entries.Find(key)) {
-      rows.emplace_back(key, value);
-    } else if (!Run(delete_, BindText(delete_, 1, key))) {
+  for (const std::string* key : entries.ChangedKeys()) {
+    if (const PrefValue* value = entries.Find(*key)) {
+      rows.emplace_back(*key, value);
+    } else if (!Run(delete_, BindText(delete_, 1, *key))) {
       return false;
     }
   }

@@ -10,28 +10,39 @@ const PrefValue* PrefEntries::Find(std::string_view key) const {
   return &*it->second.value;
 }
 
-PrefEntries::Slot& PrefEntries::SlotFor(std::string_view key) {
-  if (const auto it = slots_.find(key); it != slots_.end()) return it->second;
-  return slots_.emplace(std::string(key), Slot{}).first->second;
+std::pair<const std::string, PrefEntries::Slot>& PrefEntries::SlotFor(std::string_view key) {
+  if (const auto it = slots_.find(key); it != slots_.end()) return *it;
+  return *slots_.emplace(std::string(key), Slot{}).first;
 }
 
-void PrefEntries::MarkChanged(std::string_view key, Slot& slot) {
-  if (slot.changed) return;
-  slot.changed = true;
-  changedKeys_.emplace_back(key);
+void PrefEntries::MarkChanged(std::pair<const std::string, Slot>& entry) {
+  if (entry.second.changed) return;
+  entry.second.changed = true;
+  changedKeys_.push_back(&entry.first);
 }
 
 void PrefEntries::Set(std::string_view key, PrefValue value) {
-  Slot& slot = SlotFor(key);
-  slot.value = std::move(value);
-  MarkChanged(key, slot);
+  auto& entry = SlotFor(key);
+  entry.second.value = std::move(value);
+  MarkChanged(entry);
+}
+
+void PrefEntries::SetText(std::string_view key, std::string_view text) {
+  auto& entry = SlotFor(key);
+  std::string* held = entry.second.value ? std::get_if<std::string>(&*entry.second.value) : nullptr;
+  if (held) {
+    held->assign(text);
+  } else {
+    entry.second.value = PrefValue(std::string(text));
+  }
+  MarkChanged(entry);
 }
 
 void PrefEntries::Delete(std::string_view key) {
   const auto it = slots_.find(key);
   if (it == slots_.end() || !it->second.value) return;
   it->second.value.reset();
-  MarkChanged(key, it->second);
+  MarkChanged(*it);
 }
 
 void PrefEntries::DeleteAll() {
@@ -45,8 +56,8 @@ void PrefEntries::Load(std::string key, PrefValue value) {
 }
 
 void PrefEntries::MarkSaved() {
-  for (const std::string& key : changedKeys_) {
-    const auto it = slots_.find(key);
+  for (const std::string* key : changedKeys_) {
+    const auto it = slots_.find(*key);
     if (it == slots_.end()) continue;
     if (it->second.value) {
       it->second.changed = false;

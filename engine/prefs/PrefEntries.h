@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,9 +24,18 @@ inline PrefKind KindOf(const PrefValue& value) { return static_cast<PrefKind>(va
 
 class PrefEntries {
  public:
+  PrefEntries() = default;
+  // The changed keys point into the entries, so the entries move but are never copied.
+  PrefEntries(PrefEntries&&) = default;
+  PrefEntries& operator=(PrefEntries&&) = default;
+  PrefEntries(const PrefEntries&) = delete;
+  PrefEntries& operator=(const PrefEntries&) = delete;
+
   const PrefValue* Find(std::string_view key) const;
 
   void Set(std::string_view key, PrefValue value);
+  // A text set into the entry's own text where it holds one already, so a changing value keeps its memory.
+  void SetText(std::string_view key, std::string_view text);
   void Delete(std::string_view key);
   void DeleteAll();
   // An entry read from the file: not a change.
@@ -34,7 +44,7 @@ class PrefEntries {
   // Changes since the last MarkSaved: whether everything was deleted first, then the keys set or deleted
   // after that (Find tells which).
   bool AllDeleted() const { return allDeleted_; }
-  std::span<const std::string> ChangedKeys() const { return changedKeys_; }
+  std::span<const std::string* const> ChangedKeys() const { return changedKeys_; }
   bool HasChanges() const { return allDeleted_ || !changedKeys_.empty(); }
   void MarkSaved();
 
@@ -49,11 +59,13 @@ class PrefEntries {
     bool changed = false;
   };
 
-  Slot& SlotFor(std::string_view key);
-  void MarkChanged(std::string_view key, Slot& slot);
+  // The slot with its key as stored.
+  std::pair<const std::string, Slot>& SlotFor(std::string_view key);
+  void MarkChanged(std::pair<const std::string, Slot>& entry);
 
   std::unordered_map<std::string, Slot, Hash, std::equal_to<>> slots_;
-  std::vector<std::string> changedKeys_;
+  // The keys of the changed slots, which stay until saved.
+  std::vector<const std::string*> changedKeys_;
   bool allDeleted_ = false;
 };
 

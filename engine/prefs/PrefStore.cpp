@@ -30,9 +30,7 @@ class StoredPrefs final : public PrefStore {
 
   void SetInt(std::string_view key, std::int32_t value) override { entries_.Set(key, value); }
   void SetFloat(std::string_view key, float value) override { entries_.Set(key, value); }
-  void SetString(std::string_view key, std::string_view value) override {
-    entries_.Set(key, std::string(value));
-  }
+  void SetString(std::string_view key, std::string_view value) override { entries_.SetText(key, value); }
 
   bool HasKey(std::string_view key) const override { return entries_.Find(key) != nullptr; }
   void DeleteKey(std::string_view key) override { entries_.Delete(key); }

@@ -12,9 +12,12 @@
 // capture nothing and pass what the routine needs as parameters.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
+
+#include "engine/core/RecycledBlocks.h"
 
 namespace engine {
 
@@ -102,6 +105,10 @@ struct RoutineState {
 struct RoutinePromise {
   RoutineState* state = nullptr;
   std::exception_ptr error;
+
+  // Routine frames come and go all game: their memory is recycled.
+  static void* operator new(std::size_t bytes) { return RecycledBlocks::Take(bytes); }
+  static void operator delete(void* frame, std::size_t bytes) noexcept { RecycledBlocks::Give(frame, bytes); }
 
   Routine get_return_object() noexcept { return Routine(RoutineCoroutine::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }

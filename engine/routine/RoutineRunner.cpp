@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/RecycledBlocks.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -119,7 +120,7 @@ bool IsDue(const RoutineState& state, std::int64_t frame) {
 namespace detail {
 
 std::shared_ptr<RoutineState> LaunchRoutine(Routine routine, const void* host) {
-  auto state = std::make_shared<RoutineState>();
+  auto state = std::allocate_shared<RoutineState>(RecyclingAllocator<RoutineState>{});
   state->host = host;
   state->coroutine = routine.Release();
   if (!state->coroutine) {

@@ -29,10 +29,11 @@ TelemetryState& State() {
 
 void Telemetry::Record(std::string_view service, std::string_view kind, std::string_view id,
                        nlohmann::ordered_json fields) {
+  TelemetryState& state = State();
+  if (!state.file && state.recorders.empty()) return;
   TelemetryEvent event{std::string(service), std::string(kind), std::string(id), std::move(fields),
                        Time::frameIndex(), Time::elapsed()};
   if (!event.fields.is_object()) event.fields = nlohmann::ordered_json::object();
-  TelemetryState& state = State();
   if (state.file) state.file->Append(event);
   for (TelemetryRecorder* recorder : state.recorders) recorder->Add(event);
 }

@@ -21,9 +21,10 @@ struct TelemetryEvent {
 
 class Telemetry {
  public:
-  // Stamps the event with the frame and the game time and hands it on.
+  // Stamps the event with the frame and the game time and hands it on to the file and the recorders;
+  // with neither there is nothing to do. Fields that are not an object are stored as an empty one.
   static void Record(std::string_view service, std::string_view kind, std::string_view id,
-                     nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+                     nlohmann::ordered_json fields = {});
 
   // Appends to the file from now on; returns false (and logs) when it cannot be opened. The cap is
   // the "maxBytes" of the "telemetry" simulator section.

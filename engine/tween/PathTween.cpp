@@ -4,21 +4,10 @@
 #include <utility>
 
 namespace engine {
-namespace {
 
-std::vector<Vec3> KnotsFrom(Vec3 start, const std::vector<Vec3>& waypoints) {
-  std::vector<Vec3> knots;
-  knots.reserve(waypoints.size() + 1);
-  knots.push_back(start);
-  knots.insert(knots.end(), waypoints.begin(), waypoints.end());
-  return knots;
-}
-
-}  // namespace
-
-PathTween::PathTween(const Trackable& target, Vec3 start, const std::vector<Vec3>& waypoints, float duration,
+PathTween::PathTween(const Trackable& target, Vec3 start, std::span<const Vec3> waypoints, float duration,
                      PathType type, int resolution, Setter setter)
-    : Tween(target, duration), path_(KnotsFrom(start, waypoints), type, resolution), setter_(std::move(setter)) {}
+    : Tween(target, duration), path_(start, waypoints, type, resolution), setter_(std::move(setter)) {}
 
 void PathTween::Apply(float progress) { setter_(path_.PointAt(std::clamp(progress, 0.0f, 1.0f) * path_.length())); }
 

@@ -3,7 +3,7 @@
 // sampled into `resolution` pieces per segment. The path starts where the object stands when it is made.
 
 #include <functional>
-#include <vector>
+#include <span>
 
 #include "engine/math/SampledPath.h"
 #include "engine/math/Vec3.h"
@@ -15,11 +15,11 @@ class PathTween final : public Tween {
  public:
   using Setter = std::function<void(const Vec3&)>;
 
-  PathTween(const Trackable& target, Vec3 start, const std::vector<Vec3>& waypoints, float duration,
-            PathType type, int resolution, Setter setter);
+  PathTween(const Trackable& target, Vec3 start, std::span<const Vec3> waypoints, float duration, PathType type,
+            int resolution, Setter setter);
 
   // The sampled polyline, start first.
-  const std::vector<Vec3>& points() const { return path_.points(); }
+  std::span<const Vec3> points() const { return path_.points(); }
   float length() const { return path_.length(); }
 
  protected:

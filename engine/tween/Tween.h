@@ -4,9 +4,11 @@
 // callers keep a `TweenHandle`. A tween whose target is destroyed stops silently; a completion action
 // bound to an owner is skipped once that owner is gone.
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RecycledBlocks.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -22,6 +24,10 @@ class Tween {
   virtual ~Tween() = default;
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;
+
+  // Tweens come and go all game: their memory is recycled.
+  static void* operator new(std::size_t bytes) { return RecycledBlocks::Take(bytes); }
+  static void operator delete(void* block, std::size_t bytes) noexcept { RecycledBlocks::Give(block, bytes); }
 
   Tween& WithEase(Ease ease);
   // loops < 0 repeats for ever; 0 and 1 both run once.
@@ -76,7 +82,7 @@ class Tween {
   bool playing_ = true;
   bool alive_ = true;
   Delegate<void()> onComplete_;
-  std::shared_ptr<const void> life_ = std::make_shared<char>(0);
+  std::shared_ptr<const void> life_ = std::allocate_shared<char>(RecyclingAllocator<char>{}, 0);
 };
 
 }  // namespace engine

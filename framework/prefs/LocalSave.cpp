@@ -32,7 +32,8 @@ double LocalSave::GetDouble(std::string_view key, double defaultValue) {
   return engine::Culture::ParseDoubleClamped(text).value_or(0.0);
 }
 void LocalSave::SetDouble(std::string_view key, double value) {
-  Store().SetString(key, engine::Culture::FormatDouble(value));
+  engine::Culture::NumberText text;
+  Store().SetString(key, engine::Culture::FormatDoubleIn(text, value));
 }
 
 std::int64_t LocalSave::GetLong(std::string_view key, std::int64_t defaultValue) {

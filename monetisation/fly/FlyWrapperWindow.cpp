@@ -73,10 +73,10 @@ void FlyWrapperWindow::OnShowFlyReward(const LGEventShowFlyReward& /*evt*/) {
   Show();
 }
 
-std::vector<FlyRewardType> FlyWrapperWindow::CandidateTypes() {
+void FlyWrapperWindow::CandidateTypes(std::vector<FlyRewardType>& types) {
   const FlyMgr* fly = FlyMgr::IsEnabled ? FlyMgr::Instance() : nullptr;
   Tidewell::BufferMgr* buffs = Tidewell::BufferMgr::IsEnabled ? Tidewell::BufferMgr::Instance() : nullptr;
-  std::vector<FlyRewardType> types;
+  types.clear();
   for (FlyRewardType type : FlyTuning::FlyRewardTypes()) {
     if (fly && !fly->IsFlyTypeEnable(type)) continue;
     if (buffs && type == FlyRewardType::Boost && buffs->BoostOpen()) continue;
@@ -84,11 +84,11 @@ std::vector<FlyRewardType> FlyWrapperWindow::CandidateTypes() {
     if (buffs && type == FlyRewardType::AutoCollect && buffs->AutoCollectOpen()) continue;
     types.push_back(type);
   }
-  return types;
 }
 
 void FlyWrapperWindow::Show() {
-  const std::vector<FlyRewardType> types = CandidateTypes();
+  CandidateTypes(mCandidates);
+  const std::vector<FlyRewardType>& types = mCandidates;
   if (types.empty() || posList.empty() || !Flyer()) {
     engine::Log::Warning(types.empty() ? "FlyWrapperWindow: no reward kind may fly now"
                                        : "FlyWrapperWindow: no hover point or no flyer");
@@ -125,12 +125,16 @@ void FlyWrapperWindow::Reset() {
 }
 
 void FlyWrapperWindow::RandomPos() {
-  std::vector<engine::Vec3> others;
+  const auto others = static_cast<std::int32_t>(std::count_if(
+      posList.begin(), posList.end(), [this](const engine::Vec3& pos) { return pos != repePos; }));
+  if (others == 0) return;
+  std::int32_t pick = engine::Random::Range(0, others);
   for (const engine::Vec3& pos : posList) {
-    if (pos != repePos) others.push_back(pos);
+    if (pos != repePos && pick-- == 0) {
+      repePos = pos;
+      return;
+    }
   }
-  if (others.empty()) return;
-  repePos = others[static_cast<std::size_t>(engine::Random::Range(0, static_cast<std::int32_t>(others.size())))];
 }
 
 void FlyWrapperWindow::RepeMove() {
@@ -192,10 +196,13 @@ engine::Vec3 FlyWrapperWindow::FixedPos(engine::Vec3 point, bool reverse) const 
   return reverse ? point - anchor : point + anchor;
 }
 
-std::vector<engine::Vec3> FlyWrapperWindow::GetMovePath(engine::Vec3 start, engine::Vec3 end, int n) const {
-  if (n < 1) return {FixedPos(end)};
-  std::vector<engine::Vec3> path;
-  path.reserve(static_cast<std::size_t>(n));
+const std::vector<engine::Vec3>& FlyWrapperWindow::GetMovePath(engine::Vec3 start, engine::Vec3 end, int n) {
+  std::vector<engine::Vec3>& path = mMovePath;
+  path.clear();
+  if (n < 1) {
+    path.push_back(FixedPos(end));
+    return path;
+  }
   const float baseY = start.y * kPathHeightMul;
   path.push_back({start.x, baseY, start.z});
   for (int i = 1; i < n; ++i) {

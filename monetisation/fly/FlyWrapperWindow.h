@@ -83,16 +83,20 @@ class FlyWrapperWindow : public BaseWindowWrapper<FlyWrapperWindow> {
   // Plane-local to world (reverse: world to plane-local).
   engine::Vec3 FixedPos(engine::Vec3 point, bool reverse = false) const;
   // n points from start to end: evenly spaced across, alternately a little above and below 1.2 x the
-  // start height, the last one exactly end; in world space.
-  std::vector<engine::Vec3> GetMovePath(engine::Vec3 start, engine::Vec3 end, int n) const;
+  // start height, the last one exactly end; in world space. The list is the flyer's own, kept for the next
+  // path.
+  const std::vector<engine::Vec3>& GetMovePath(engine::Vec3 start, engine::Vec3 end, int n);
   static float GetRamdomLength(int i);
   void OnRewardClick();
 
-  // The kinds a flyer may carry now.
-  static std::vector<FlyRewardType> CandidateTypes();
+  // The kinds a flyer may carry now, in place of what the list held.
+  static void CandidateTypes(std::vector<FlyRewardType>& types);
 
  private:
   void HoverMove();
   engine::Routine RepeatHover();
   engine::SceneObject* Flyer() const;
+
+  std::vector<engine::Vec3> mMovePath;
+  std::vector<FlyRewardType> mCandidates;
 };

@@ -155,6 +155,10 @@ void Factory::CreateCustomers() {
     }
     customer->SetData(*this, *record);
     mCustomers_.Set(id, customer);
+    // Room for a move and a clear of every visitor, so that deferring them allocates nothing.
+    const std::size_t room = 2 * (mCustomers_.Size() + mOtherCustomers_.size());
+    mDeferred.reserve(room);
+    mDeferredRunning.reserve(room);
     return;
   }
 }
@@ -256,6 +260,7 @@ Producer* Factory::GetProducerForCashier(const std::vector<ProducerType>& produc
 Producer* Factory::RandomWaitingSeat(const std::function<bool(ProducerType)>& typeFits) const {
   std::vector<Producer*>& waiting = mWaitingSeats;
   waiting.clear();
+  waiting.reserve(mProducers_.Size());
   for (const auto& [id, seat] : mProducers_) {
     const ProducerInfo* record = seat->mProducerInfo();
     if (record && seat->IsWaitServe() && typeFits(record->mProducerType())) waiting.push_back(seat);

@@ -35,9 +35,11 @@ class Entries final : public BundleTelemetry {
   }
 };
 
-void SendDesignEvent(const std::string& id) {
+void SendDesignEvent(std::string_view id) {
   engine::AnalyticsService::DesignEvent(id);
-  ZKLog::Log(AnalyticsManager::TAG, "Design event " + id);
+  static std::string line;
+  line.assign("Design event ").append(id);
+  ZKLog::Log(AnalyticsManager::TAG, line);
 }
 
 }  // namespace
@@ -64,7 +66,9 @@ void AnalyticsManager::OnApplicationResume() {
 }
 
 void AnalyticsManager::TrackCustomEvent(std::string_view eventName, std::span<const EventPart> parts) {
-  std::string id(eventName);
+  // Kept from event to event, like the log line.
+  static std::string id;
+  id.assign(eventName);
   for (const EventPart& part : parts) id.append(":").append(part.Text());
   SendDesignEvent(id);
 }

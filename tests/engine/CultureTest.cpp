@@ -45,7 +45,11 @@ TEST(CultureTest, FormatDoubleGivesTheFifteenDigitGeneralForm) {
       {inf, "Infinity"},
       {-inf, "-Infinity"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Culture::FormatDouble(c.value), c.text) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(Culture::FormatDouble(c.value), c.text) << c.text;
+    Culture::NumberText buffer;
+    EXPECT_EQ(Culture::FormatDoubleIn(buffer, c.value), c.text) << c.text;
+  }
 }
 
 TEST(CultureTest, DoubleTextReadsBackRoundedToFifteenDigits) {

@@ -169,6 +169,11 @@ TEST_F(PrefStoreFile, ReadingAnotherKindGivesTheDefault) {
   store->SetString("int", "now text");
   EXPECT_EQ(store->GetInt("int", -1), -1);
   EXPECT_EQ(store->GetString("int"), "now text");
+  // A text rewritten in place, longer then shorter, saves as its last value.
+  store->SetString("text", "a text much longer than the one before it");
+  store->SetString("text", "13");
+  ASSERT_TRUE(store->Save());
+  EXPECT_EQ(PrefStore::OpenFile(file_)->GetString("text"), "13");
 }
 
 TEST_F(PrefStoreFile, DeletesPersistAndUnsavedChangesDoNot) {

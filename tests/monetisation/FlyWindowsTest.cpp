@@ -56,7 +56,9 @@ TEST_F(FlyWindowsTest, TheFlyerCarriesOnlyKindsThatMayFlyAndStaysHomeWhenNoneMay
     dataMgr->FlyRewardTypes = c.designer;
     if (c.boost) buffs->OpenBoost();
     if (c.profit) buffs->OpenProfitBuff(60);
-    EXPECT_EQ(FlyWrapperWindow::CandidateTypes(), c.candidates);
+    std::vector<FlyRewardType> candidates{FlyRewardType::Coin};
+    FlyWrapperWindow::CandidateTypes(candidates);
+    EXPECT_EQ(candidates, c.candidates);
     SendFlyer();
     if (c.candidates.empty()) {
       EXPECT_FALSE(fly.IsShowFly);
