@@ -24,4 +24,6 @@ void BootHeadlessGame(engine::Player& player, std::string_view dataFolderName,
   if (beforeLoad) beforeLoad();
   Tidewell::LoadStartupScene();
   for (int frame = 0; frame < 600 && !Tidewell::GameLaunch::Instance()->inited; ++frame) player.Step(kBenchFrame);
+  // The SDK bundle switches the log on as it starts; a benchmark times the game, not its log lines.
+  engine::Log::SetEnabled(false);
 }

@@ -45,6 +45,7 @@ engine::SceneObject* ObjectPool::GetGO(std::string_view path, engine::SceneObjec
   engine::SceneObject* object = TakeIdle(instanceName_);
   if (object) {
     object->SetParent(parent, true);
+    if (object->name() != instanceName_) object->SetName(instanceName_);
   } else {
     auto entry = GODic.find(shortName_);
     if (entry == GODic.end()) {
@@ -53,9 +54,12 @@ engine::SceneObject* ObjectPool::GetGO(std::string_view path, engine::SceneObjec
       entry = GODic.emplace(shortName_, std::move(loaded)).first;
     }
     if (!entry->second) return nullptr;
+    // The new object's components may ask the pool for objects of their own as they wake, which reuses
+    // the name buffers: its name is kept apart.
+    const std::string name = instanceName_;
     object = &engine::Instantiate(*entry->second, parent);
+    object->SetName(name);
   }
-  if (object->name() != instanceName_) object->SetName(instanceName_);
   if (isResetPos) {
     object->SetLocalPosition(engine::Vec3::Zero());
     object->SetLocalEulerAngles(engine::Vec3::Zero());

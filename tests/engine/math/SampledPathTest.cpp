@@ -29,7 +29,9 @@ TEST(SampledPath, ResamplingInPlaceGivesThePathMadeAfresh) {
                        Case{PathType::CatmullRom, false, 0.0f}, Case{PathType::CatmullRom, true, 0.0f}}) {
     SCOPED_TRACE(static_cast<int>(c.type) * 2 + (c.closed ? 1 : 0));
     const SampledPath fresh(square, c.type, 5, c.closed);
-    if (c.length > 0.0f) EXPECT_FLOAT_EQ(fresh.length(), c.length);
+    if (c.length > 0.0f) {
+      EXPECT_FLOAT_EQ(fresh.length(), c.length);
+    }
     // A closed path ends where it began.
     if (c.closed) testsupport::ExpectNear(fresh.points().back(), square.front(), 1e-5f);
     SampledPath reused(line, PathType::CatmullRom, 9);

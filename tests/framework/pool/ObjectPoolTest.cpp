@@ -3,6 +3,7 @@
 #include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/player/Player.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/FrameworkTest.h"
@@ -13,10 +14,20 @@
 
 namespace {
 
+// Asks the pool for a trail of its own as it wakes.
+class TrailedFx : public engine::Component {
+ public:
+  void OnWake() override { trail = ObjectPool::Instance().Get("Particle", "Trail", &sceneObject(), true); }
+  engine::SceneObject* trail = nullptr;
+};
+const engine::ComponentRegistrar<TrailedFx> registerTrailedFx("Test.TrailedFx");
+
 class ObjectPoolTest : public FrameworkTest {
  protected:
   ObjectPoolTest() {
     assets.Write("Particle/FxFly.json", R"({"name": "FxFly", "position": [0, 5, 0], "children": [{"name": "Icon"}]})");
+    assets.Write("Particle/Trail.json", R"({"name": "Trail"})");
+    assets.Write("Particle/FxTrailed.json", R"({"name": "FxTrailed", "components": [{"type": "Test.TrailedFx"}]})");
     pool.Init();
   }
   ~ObjectPoolTest() override { engine::StaticResets::ResetAll(); }
@@ -45,6 +56,18 @@ TEST_F(ObjectPoolTest, RequestsMakeCopiesAndAGivenBackObjectComesBackActive) {
   EXPECT_TRUE(first->IsActiveSelf());
   pool.Recycle(first, true);
   EXPECT_EQ(pool.Get("Other/Folder", "FxFly", nullptr, false), first);
+}
+
+TEST_F(ObjectPoolTest, AnObjectWhoseComponentAsksThePoolAsItWakesKeepsItsOwnName) {
+  engine::SceneObject* fx = pool.Get("Particle", "FxTrailed", nullptr, false);
+  ASSERT_TRUE(fx);
+  EXPECT_EQ(fx->name(), "FxTrailed(Clone)");
+  const TrailedFx* trailed = fx->GetComponent<TrailedFx>();
+  ASSERT_TRUE(trailed && trailed->trail);
+  EXPECT_EQ(trailed->trail->name(), "Trail(Clone)");
+  pool.Recycle(fx, true);
+  EXPECT_EQ(pool.IdleCount("FxTrailed(Clone)"), 1u);
+  EXPECT_EQ(pool.Get("Particle/FxTrailed", nullptr, false), fx);
 }
 
 TEST_F(ObjectPoolTest, IdleObjectsGoOutLastGivenBackFirstAndDestroyedOnesNever) {
