@@ -63,7 +63,8 @@ class Camera : public Component {
   const std::vector<std::shared_ptr<ShapeDraws>>& extraDraws() const { return extraDraws_; }
 
   // The camera the world is drawn through: of the enabled cameras on active objects that draw to the
-  // screen, the one with the lowest draw order (the first found of equal orders); null when there is none.
+  // screen, the one with the lowest draw order (of equal orders the one enabled first); null when there is
+  // none.
   static Camera* WorldCamera();
 
   // The screen's size, which the camera fills.
@@ -78,6 +79,10 @@ class Camera : public Component {
   // The ray from the near plane through the screen point: from the camera's position through the point
   // in perspective, along the camera's forward in orthographic.
   Ray ScreenRay(Vec2 screen) const;
+
+ protected:
+  void OnActivated() override;
+  void OnDeactivated() override;
 
  private:
   // Half the view's width and height at depth 1 (perspective) or at any depth (orthographic).

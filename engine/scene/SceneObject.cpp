@@ -148,6 +148,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   std::unique_ptr<SceneObject> self = DetachFromSiblings();
   parent_ = parent;
   ++transformGeneration_;
+  MarkWorldStale();
   keptAcrossLoads_ = false;
   Siblings().push_back(std::move(self));
   if (HoldsFrameHooks()) Scene::FrameListsChanged();
@@ -155,6 +156,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     localScale_ = parent_ ? DivideOrZero(oldWorldScale, parent_->worldScale()) : oldWorldScale;
+    MarkWorldStale();
   }
   RefreshActivation(wasActive);
 }
@@ -220,28 +222,48 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
   return false;
 }
 
-Vec3 SceneObject::position() const { return parent_ ? parent_->LocalToWorld(localPosition_) : localPosition_; }
+void SceneObject::MarkWorldStale() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (const auto& child : children_) child->MarkWorldStale();
+}
+
+const SceneObject::WorldPlacement& SceneObject::World() const {
+  if (!worldStale_) return world_;
+  if (parent_) {
+    const WorldPlacement& above = parent_->World();
+    world_.position = above.position + above.rotation * Vec3::Scale(above.scale, localPosition_);
+    world_.rotation = above.rotation * localRotation_;
+    world_.scale = Vec3::Scale(above.scale, localScale_);
+  } else {
+    world_ = {localPosition_, localRotation_, localScale_};
+  }
+  worldStale_ = false;
+  return world_;
+}
+
+Vec3 SceneObject::position() const { return World().position; }
 
 void SceneObject::SetPosition(Vec3 position) {
   SetLocalPosition(parent_ ? parent_->WorldToLocal(position) : position);
 }
 
-Quat SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat SceneObject::rotation() const { return World().rotation; }
 
 void SceneObject::SetRotation(Quat rotation) {
   SetLocalRotation(parent_ ? parent_->rotation().Inverse() * rotation : rotation);
 }
 
-Vec3 SceneObject::worldScale() const {
-  return parent_ ? Vec3::Scale(parent_->worldScale(), localScale_) : localScale_;
-}
+Vec3 SceneObject::worldScale() const { return World().scale; }
 
 Vec3 SceneObject::LocalToWorld(Vec3 local) const {
-  return position() + rotation() * Vec3::Scale(worldScale(), local);
+  const WorldPlacement& world = World();
+  return world.position + world.rotation * Vec3::Scale(world.scale, local);
 }
 
 Vec3 SceneObject::WorldToLocal(Vec3 world) const {
-  return DivideOrZero(rotation().Inverse() * (world - position()), worldScale());
+  const WorldPlacement& placement = World();
+  return DivideOrZero(placement.rotation.Inverse() * (world - placement.position), placement.scale);
 }
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {

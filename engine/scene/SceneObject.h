@@ -110,11 +110,21 @@ class SceneObject : public Trackable {
 
   explicit SceneObject(std::string name) : name_(std::move(name)) {}
   template <typename V>
-  static void Write(V& local, V value) {
+  void Write(V& local, V value) {
     if (local == value) return;
     local = value;
     ++transformGeneration_;
+    MarkWorldStale();
   }
+  // The world placement is worked out again when next read, here and below. A stale object's
+  // descendants are all stale, so marking stops at one.
+  void MarkWorldStale();
+  struct WorldPlacement {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  const WorldPlacement& World() const;
   std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
   std::unique_ptr<SceneObject> DetachFromSiblings();
   std::unique_ptr<Component> DetachComponent(const Component& component);
@@ -135,6 +145,8 @@ class SceneObject : public Trackable {
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
+  mutable WorldPlacement world_;
+  mutable bool worldStale_ = true;
   static inline std::uint64_t transformGeneration_ = 0;
 };
 

@@ -19,17 +19,16 @@ std::vector<Ref<Canvas>>& Enabled() {
 }
 
 // How far in front of the world camera a world canvas lies.
-float Depth(const Canvas& canvas) {
-  const Camera* camera = Camera::WorldCamera();
+float Depth(const Canvas& canvas, const Camera* camera) {
   if (!camera) return math::Infinity;
   const SceneObject& eye = camera->sceneObject();
   return Vec3::Dot(canvas.sceneObject().position() - eye.position(), eye.forward());
 }
 
-// Whether a is over b.
-bool Over(const Canvas& a, const Canvas& b) {
+// Whether a, at its depth, is over b at its.
+bool Over(const Canvas& a, float depthA, const Canvas& b, float depthB) {
   if (a.inWorld() != b.inWorld()) return !a.inWorld();
-  if (a.inWorld()) return Depth(a) < Depth(b);
+  if (a.inWorld()) return depthA < depthB;
   return a.sortingOrder() > b.sortingOrder();
 }
 
@@ -89,12 +88,18 @@ void Canvas::Topmost(std::vector<Canvas*>& out) {
   auto& enabled = Enabled();
   // A scene reset drops objects without callbacks; forget those canvases here.
   std::erase_if(enabled, [](const Ref<Canvas>& c) { return !c.IsAlive(); });
-  // Insertion, stable and without allocation, over the few canvases there are.
+  // Insertion, stable and without allocation once the lists have grown; each world canvas's depth is
+  // taken once, beside it.
+  static std::vector<float> depths;
+  depths.clear();
+  const Camera* camera = Camera::WorldCamera();
   for (auto it = enabled.rbegin(); it != enabled.rend(); ++it) {
     Canvas* canvas = it->Get();
-    auto at = out.end();
-    while (at != out.begin() && Over(*canvas, **(at - 1))) --at;
-    out.insert(at, canvas);
+    const float depth = canvas->inWorld() ? Depth(*canvas, camera) : 0.0f;
+    std::size_t at = out.size();
+    while (at > 0 && Over(*canvas, depth, *out[at - 1], depths[at - 1])) --at;
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), canvas);
+    depths.insert(depths.begin() + static_cast<std::ptrdiff_t>(at), depth);
   }
 }
 

@@ -89,3 +89,34 @@ TEST_F(SceneTest, OnlyAChangedTransformMovesTheGeneration) {
   child.SetLocalScale({2, 2, 3});
   EXPECT_GT(SceneObject::TransformGeneration(), moved);
 }
+
+// World values are kept between reads: every change above an object, and every move to another parent,
+// shows in what it reads next, however deep it lies and whatever was read before.
+TEST_F(SceneTest, WorldValuesReadBetweenChangesFollowEveryChangeAbove) {
+  SceneObject& root = SceneObject::Create("Root");
+  SceneObject& middle = SceneObject::Create("Middle", &root);
+  SceneObject& leaf = SceneObject::Create("Leaf", &middle);
+  leaf.SetLocalPosition({0, 0, 1});
+  ExpectNear(leaf.position(), {0, 0, 1});
+
+  root.SetPosition({5, 0, 0});
+  ExpectNear(leaf.position(), {5, 0, 1});
+  middle.SetLocalEulerAngles({0, 90, 0});
+  ExpectNear(leaf.position(), {6, 0, 0});
+  ExpectNear(leaf.forward(), Vec3::Right());
+  root.SetLocalScale({3, 3, 3});
+  ExpectNear(leaf.position(), {8, 0, 0});
+  ExpectNear(leaf.worldScale(), {3, 3, 3});
+  // The middle read first, then a change above it: the leaf still follows.
+  ExpectNear(middle.position(), {5, 0, 0});
+  root.SetPosition({0, 0, 0});
+  ExpectNear(leaf.position(), {3, 0, 0});
+
+  SceneObject& other = SceneObject::Create("Other");
+  other.SetPosition({0, 10, 0});
+  middle.SetParent(&other, false);
+  ExpectNear(leaf.position(), {1, 10, 0});
+  ExpectNear(leaf.worldScale(), {1, 1, 1});
+  other.SetLocalEulerAngles({0, -90, 0});
+  ExpectNear(leaf.position(), {0, 10, 1});
+}
