@@ -5,33 +5,29 @@
 #include "engine/camera/Screen.h"
 #include "engine/math/MathFunctions.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Ref.h"
+#include "engine/scene/EnabledList.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
 const ComponentRegistrar<Camera> registerCamera;
 
-// The enabled cameras on active objects, in the order they were enabled.
-std::vector<Ref<Camera>>& Enabled() {
-  static std::vector<Ref<Camera>> cameras;
+EnabledList<Camera>& Enabled() {
+  static EnabledList<Camera> cameras;
   return cameras;
 }
 
 }  // namespace
 
-void Camera::OnActivated() { Enabled().emplace_back(this); }
+void Camera::OnActivated() { Enabled().Add(*this); }
 
-void Camera::OnDeactivated() {
-  std::erase_if(Enabled(), [this](const Ref<Camera>& c) { return !c.IsAlive() || c.Get() == this; });
-}
+void Camera::OnDeactivated() { Enabled().Remove(*this); }
 
 Camera* Camera::WorldCamera() {
   Camera* best = nullptr;
-  // A scene reset drops objects without callbacks: their cameras are skipped.
-  for (const Ref<Camera>& entry : Enabled()) {
+  for (const Ref<Camera>& entry : Enabled().Live()) {
     Camera* camera = entry.Get();
-    if (!camera || camera->target()) continue;
+    if (camera->target()) continue;
     if (!best || camera->drawOrder() < best->drawOrder()) best = camera;
   }
   return best;

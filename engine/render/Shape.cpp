@@ -7,6 +7,7 @@
 #include "engine/anim/Spline.h"
 #include "engine/render/ShapeMeshes.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/EnabledList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateFields.h"
 
@@ -18,23 +19,22 @@ const ComponentRegistrar<Shape> registerShape;
 constexpr float kTubeStep = 0.5f;
 constexpr int kTubeMostRings = 96;
 
-std::vector<Ref<Shape>>& Registry() {
-  static std::vector<Ref<Shape>> shapes;
+EnabledList<Shape>& Registry() {
+  static EnabledList<Shape> shapes;
   return shapes;
 }
 
 }  // namespace
 
 const std::vector<Ref<Shape>>& Shape::Shown() {
-  std::erase_if(Registry(), [](const Ref<Shape>& s) { return !s.IsAlive(); });
-  return Registry();
+  return Registry().Live();
 }
 
-void Shape::OnActivated() { Registry().emplace_back(this); }
+void Shape::OnActivated() { Registry().Add(*this); }
 
 void Shape::OnDeactivated() {
   seen_ = false;
-  std::erase_if(Registry(), [this](const Ref<Shape>& s) { return !s.IsAlive() || s.Get() == this; });
+  Registry().Remove(*this);
 }
 
 int ShapeMesh::triangleCount() const {

@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/math/MathFunctions.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/EnabledList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateFields.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 const ComponentRegistrar<Canvas> registerCanvas;
 
-std::vector<Ref<Canvas>>& Enabled() {
-  static std::vector<Ref<Canvas>> canvases;
+EnabledList<Canvas>& Enabled() {
+  static EnabledList<Canvas> canvases;
   return canvases;
 }
 
@@ -77,17 +78,13 @@ const Canvas* Canvas::Around(const SceneObject& object) {
   return nullptr;
 }
 
-void Canvas::OnActivated() { Enabled().emplace_back(this); }
+void Canvas::OnActivated() { Enabled().Add(*this); }
 
-void Canvas::OnDeactivated() {
-  std::erase_if(Enabled(), [this](const Ref<Canvas>& c) { return !c.IsAlive() || c.Get() == this; });
-}
+void Canvas::OnDeactivated() { Enabled().Remove(*this); }
 
 void Canvas::Topmost(std::vector<Canvas*>& out) {
   out.clear();
-  auto& enabled = Enabled();
-  // A scene reset drops objects without callbacks; forget those canvases here.
-  std::erase_if(enabled, [](const Ref<Canvas>& c) { return !c.IsAlive(); });
+  const auto& enabled = Enabled().Live();
   // Insertion, stable and without allocation once the lists have grown; each world canvas's depth is
   // taken once, beside it.
   static std::vector<float> depths;
@@ -103,6 +100,6 @@ void Canvas::Topmost(std::vector<Canvas*>& out) {
   }
 }
 
-void Canvas::ClearRegistry() { Enabled().clear(); }
+void Canvas::ClearRegistry() { Enabled().Clear(); }
 
 }  // namespace engine

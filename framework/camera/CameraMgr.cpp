@@ -24,7 +24,6 @@ namespace {
 
 const engine::ComponentRegistrar<CameraMgr> registerCameraMgr;
 
-constexpr float kDegToRad = 0.017453292f;
 constexpr float kRadToDeg = 57.29578f;
 constexpr float kGlideStopSpeed = 0.1f;
 constexpr float kFollowSnapDistance = 0.01f;
@@ -181,7 +180,7 @@ void CameraMgr::RefreshRatio(bool isForce) {
     if (size != mOrthographicSize) ResetOrth(size);
   } else {
     float fov = mCameraBaseFov;
-    if (widen) fov = 2.0f * Atan(ratio / mStandardRatio * Tan(fov * 0.5f * kDegToRad)) * kRadToDeg;
+    if (widen) fov = 2.0f * Atan(ratio / mStandardRatio * Tan(fov * 0.5f * engine::math::Deg2Rad)) * kRadToDeg;
     if (fov != mFieldOfView) ResetFov(fov);
   }
 }

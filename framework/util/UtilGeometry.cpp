@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Time.h"
+#include "engine/math/MathFunctions.h"
 #include "engine/math/SmoothDamp.h"
 #include "framework/util/Util.h"
 
@@ -11,9 +12,6 @@ namespace {
 
 using engine::Quat;
 using engine::Vec3;
-
-// pi / 180 in single precision, as the turn formulas use it.
-constexpr float kDegToRad = 0.017453292f;
 
 // Single-precision trigonometry through double, so results do not hang on the float library's own.
 float Cos(float r) { return static_cast<float>(std::cos(static_cast<double>(r))); }
@@ -32,7 +30,7 @@ Quat Normalized4(Quat q) {
 }  // namespace
 
 Vec3 Util::GetRotPos(bool yAxis, Vec3 pos1, Vec3 centerPos, float angle) {
-  const float r = angle * kDegToRad;
+  const float r = angle * engine::math::Deg2Rad;
   const float cos = Cos(r);
   const float sin = Sin(r);
   const float dx = pos1.x - centerPos.x;
